@@ -1,0 +1,18 @@
+#include "session/setting/AudioSettingVO.h"
+
+#include <QJsonObject>
+
+namespace velquo {
+
+void AudioSettingVO::decodeJson(const QJsonObject& object) {
+    name = object["name"].toString();
+    volume = object["volume"].toDouble();
+    isEchoSuppression = object["isEchoSuppression"].toBool();
+    noiseLevel = object["noiseLevel"].toInt();
+    quality = object["quality"].toInt();
+    fluent = object["fluent"].toDouble();
+    videoQuality = object["videoQuality"].toInt();
+    enhancedOptionMode = object["enhancedOptionMode"].toString();
+}
+
+} // namespace velquo

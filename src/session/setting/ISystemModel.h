@@ -1,0 +1,31 @@
+#pragma once
+
+namespace velquo {
+
+/// How far the client has got on its way into the classroom.
+class ISystemModel {
+public:
+    virtual ~ISystemModel() = default;
+
+    /// Room entry has finished. Cleared before every join.
+    [[nodiscard]] virtual bool loginSuccessed() const = 0;
+    virtual void setLoginSuccessed(bool value) = 0;
+
+    // The media connections that have reported success.
+    [[nodiscard]] virtual bool audioNcSuccessed() const = 0;
+    virtual void setAudioNcSuccessed(bool value) = 0;
+    [[nodiscard]] virtual bool videoNcSuccessed() const = 0;
+    virtual void setVideoNcSuccessed(bool value) = 0;
+
+    // Their publishing halves, when there are four connections.
+    [[nodiscard]] virtual bool audioPushSuccessed() const = 0;
+    virtual void setAudioPushSuccessed(bool value) = 0;
+    [[nodiscard]] virtual bool videoPushSuccessed() const = 0;
+    virtual void setVideoPushSuccessed(bool value) = 0;
+
+    /// The word of the last setting sync; 0 until one arrives.
+    [[nodiscard]] virtual int setting() const = 0;
+    virtual void setSetting(int word) = 0;
+};
+
+} // namespace velquo
