@@ -29,7 +29,7 @@ void callFitting(Function& function, Args&&... args) {
         function(std::forward<Args>(args)...);
     else if constexpr (std::is_invocable_v<Function&>)
         function();
-    else if (auto* narrowed = dynamic_cast<typename SoleParameter<Handler>::type*>(&args...))
+    else if (auto* narrowed = dynamic_cast<typename SoleParameter<Handler>::type*>((&args, ...)))
         function(*narrowed);
 }
 
@@ -140,8 +140,8 @@ private:
         detail::Binding binding(*owner, handler, std::move(keptAlive));
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             return target<Handler>(std::move(binding),
-                                   [owner, handler]<typename... Given>(Given&&... given)
-                                       -> std::invoke_result_t<Handler, Owner*, Given...> {
+                                   [owner, handler]<typename... Given>(
+                                       Given&&... given) -> std::invoke_result_t<Handler, Owner*, Given...> {
                                        return (owner->*handler)(std::forward<Given>(given)...);
                                    });
         } else {

@@ -1,0 +1,32 @@
+#include "app/wiring/Bootstraps.h"
+#include "platform/wiring/Injector.h"
+
+namespace velquo {
+
+// clang-format off: one row a line
+BootstrapVaules::BootstrapVaules([[maybe_unused]] Injector& injector) {
+    // Courseware
+}
+
+LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
+    // Media
+
+    // Network
+
+    // Packers
+}
+
+BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
+    // Application
+
+    // Session
+
+    // Screen
+
+    // Documents, whiteboard and chat
+
+    // Tools
+}
+// clang-format on
+
+} // namespace velquo

@@ -1,0 +1,26 @@
+#include "app/wiring/Bootstraps.h"
+#include "platform/wiring/CommandMap.h"
+
+namespace velquo {
+
+// clang-format off: one row a line
+void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) {
+    // Session
+
+    // Audio and video
+
+    // Main frame
+
+    // Documents
+
+    // Media files
+
+    // Whiteboard
+
+    // Chat
+
+    // Tools
+}
+// clang-format on
+
+} // namespace velquo

@@ -1,0 +1,28 @@
+#include "app/wiring/Bootstraps.h"
+#include "platform/wiring/CommandMap.h"
+
+namespace velquo {
+
+// clang-format off: one row a line
+void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
+    // Connection and meeting
+
+    // Users and rooms
+
+    // Audio and video
+
+    // Main frame
+
+    // Documents
+
+    // Media files
+
+    // Whiteboard
+
+    // Chat
+
+    // Tools
+}
+// clang-format on
+
+} // namespace velquo
