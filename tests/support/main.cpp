@@ -1,4 +1,5 @@
 #include "platform/base/Log.h"
+#include "platform/device/Settings.h"
 #include "platform/events/EventLoop.h"
 #include "platform/time/Clock.h"
 #include "support/TestApplication.h"
@@ -10,8 +11,8 @@
 namespace velquo::test {
 namespace {
 
-/// Gives every test a fresh clock, fails it when a handler throws, and shows its log only when it fails (or at once,
-/// with VELQUO_TEST_LOG set).
+/// Gives every test a fresh clock and settings, fails it when a handler throws, and shows its log only when it fails
+/// (or at once, with VELQUO_TEST_LOG set).
 class TestHousekeeping : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         setExceptionReporter([](const QString& what) { ADD_FAILURE() << "A handler threw: " << qPrintable(what); });
@@ -26,6 +27,7 @@ class TestHousekeeping : public testing::EmptyTestEventListener {
             std::cerr << qUtf8Printable(log_.last(std::min(log_.size(), linesShown)).join('\n')) << '\n';
         log_.clear();
         Clock::reset();
+        Settings::current() = {};
     }
 
     QStringList log_;

@@ -1,0 +1,66 @@
+#include "platform/device/DesktopSystem.h"
+
+#include "platform/base/Log.h"
+#include "platform/events/EventLoop.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+namespace velquo {
+
+DesktopSystem::DesktopSystem(int& argc, char** argv) {
+    // A pixel of the stage is a pixel of the screen; large screens have a size class of their own.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    application_ = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName("velquo-pad");
+    QApplication::setDesktopFileName("velquo-pad");
+    QObject::connect(application_.get(), &QApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            guarded([this] { deactivate(); });
+    });
+}
+
+DesktopSystem::~DesktopSystem() {
+    // What the client has dropped since the event loop ended.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int DesktopSystem::run() {
+    return QApplication::exec();
+}
+
+void DesktopSystem::exit(int status) {
+    post([status] { QApplication::exit(status); });
+}
+
+void DesktopSystem::keepAwake() {
+    // The desktop lifts the request when the process leaves the session bus. Reaching the bus may take a while.
+    QThreadPool::globalInstance()->start([] {
+        const QString service = "org.freedesktop.ScreenSaver";
+        auto request = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+        QDBusConnection::sessionBus().send(request << QApplication::applicationName() << QString("In class"));
+    });
+}
+
+void DesktopSystem::openSoundSettings() {
+    const QList<QStringList> panels{
+        {"pavucontrol", "--tab=4"}, {"gnome-control-center", "sound"}, {"systemsettings", "kcm_pulseaudio"}};
+    for (const QStringList& panel : panels) {
+        const QString program = QStandardPaths::findExecutable(panel.first());
+        if (!program.isEmpty() && QProcess::startDetached(program, panel.mid(1)))
+            return;
+    }
+    writeLog("This desktop has no panel of sound settings");
+}
+
+void DesktopSystem::browse(const QUrl& url) {
+    if (!QDesktopServices::openUrl(url))
+        writeLog("No browser could open " + url.toDisplayString(QUrl::RemoveQuery));
+}
+
+} // namespace velquo

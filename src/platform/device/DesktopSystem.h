@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/device/System.h"
+
+#include <memory>
+
+class QApplication;
+
+namespace velquo {
+
+/// A Linux desktop, and the event loop of the program that runs on it.
+class DesktopSystem final : public System {
+public:
+    /// Connects to the display. The arguments must outlive the system.
+    DesktopSystem(int& argc, char** argv);
+    ~DesktopSystem() override;
+
+    /// Runs until `exit` is called or the window is closed. Gives the exit status.
+    int run();
+
+    void exit(int status) override;
+    void keepAwake() override;
+    void openSoundSettings() override;
+
+private:
+    void browse(const QUrl& url) override;
+
+    std::unique_ptr<QApplication> application_;
+};
+
+} // namespace velquo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/net/PictureDecoder.h"
+#include "platform/net/UrlLoader.h"
+
+#include <QHash>
+
+#include <deque>
+#include <vector>
+
+namespace velquo {
+
+/// Loads a batch of web addresses, one after the other, and keeps what it has loaded.
+class BulkLoader : public Object {
+public:
+    enum class Kind { BYTES, PICTURE };
+
+    struct Item {
+        QString url;
+        /// A second name for the content; may be empty.
+        QString id{};
+        Kind kind = Kind::BYTES;
+    };
+
+    /// One of the two is filled, by the item's kind.
+    struct Content {
+        QByteArray bytes{};
+        QImage picture{};
+    };
+
+    /// Replaces a running batch. In a later turn, either every item is there or the first failure has ended the batch.
+    void load(const std::vector<Item>& items, Callback<> completed, Callback<const LoadError&> failed);
+    bool isRunning() const { return !waiting_.empty(); }
+
+    /// Null unless an item of that address or id has been loaded.
+    const Content* find(const QString& urlOrId) const;
+    void remove(const QString& url) { contents_.remove(url); }
+    /// Forgets all content, and drops a running batch without any report.
+    void removeAll();
+
+private:
+    void stop();
+    void loadNext();
+    void onFetched(const QByteArray& bytes);
+    void onDecoded(const QImage& picture);
+    void keep(Content content);
+    void fail(const LoadError& error);
+
+    UrlLoader loader_;
+    PictureDecoder decoder_;
+    std::deque<Item> waiting_;
+    Callback<> completed_;
+    Callback<const LoadError&> failed_;
+    QHash<QString, Content> contents_;
+    QHash<QString, QString> urlsById_;
+};
+
+} // namespace velquo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/base/Callback.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <memory>
+
+namespace velquo {
+
+/// Decodes one PNG, JPEG or GIF picture at a time, off the application thread.
+class PictureDecoder {
+public:
+    static constexpr int MAX_SIDE = 16'384;
+    static constexpr qint64 MAX_PIXELS = 32'000'000;
+
+    /// Cancels a running decode and starts another. `decoded` runs in a later turn, with a null image when the bytes
+    /// are no picture or the picture is too large.
+    void decode(QByteArray bytes, Callback<const QImage&> decoded);
+    /// Drops the running decode without any report, as destroying the decoder does.
+    void cancel();
+
+private:
+    std::shared_ptr<Callback<const QImage&>> decoded_;
+};
+
+} // namespace velquo

@@ -1,0 +1,150 @@
+#include "platform/net/UrlLoader.h"
+
+#include "platform/device/Settings.h"
+#include "platform/events/EventLoop.h"
+#include "platform/net/Address.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+namespace velquo {
+namespace {
+
+/// A transfer that makes no progress for this long has failed.
+constexpr int STALL_LIMIT_MS = 30'000;
+constexpr int FIRST_ERROR_STATUS = 400;
+
+QNetworkAccessManager& network() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager)
+        manager = std::make_unique<QNetworkAccessManager>(QCoreApplication::instance()).release();
+    return *manager;
+}
+
+} // namespace
+
+class UrlLoader::Transfer : public QObject {
+public:
+    explicit Transfer(Handlers handlers) : handlers_(std::move(handlers)) {}
+
+    bool isRunning() const { return running_; }
+
+    void fetch(const QString& address) {
+        const auto url = webAddress(address);
+        if (!url) {
+            later([this, address] { fail({.text = "Not an http or https address: " + address}); });
+            return;
+        }
+        QNetworkRequest request(*url);
+        request.setTransferTimeout(STALL_LIMIT_MS);
+        reply_ = network().get(request);
+        connect(reply_, &QNetworkReply::downloadProgress, this, &Transfer::onProgress, Qt::QueuedConnection);
+        connect(reply_, &QNetworkReply::finished, this, &Transfer::onFinished, Qt::QueuedConnection);
+    }
+
+    void readAppFile(const QString& path) {
+        later([this, path] {
+            const QString relative = QDir::cleanPath(path.section(u'?', 0, 0));
+            if (QDir::isAbsolutePath(relative) || relative.section(u'/', 0, 0) == u"..") {
+                fail({.text = "Not inside the application's folder: " + path});
+                return;
+            }
+            QFile file(QDir(Settings::current().appFolder).filePath(relative));
+            if (file.open(QIODevice::ReadOnly))
+                complete(file.readAll());
+            else
+                fail({.text = file.fileName() + ": " + file.errorString()});
+        });
+    }
+
+    /// The transfer may be in the middle of a report, so the event loop disposes of it.
+    static void retire(std::unique_ptr<Transfer> transfer) {
+        Transfer& self = *transfer.release();
+        self.end();
+        self.setParent(QCoreApplication::instance());
+        self.deleteLater();
+    }
+
+private:
+    template <typename Work>
+    void later(Work work) {
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    }
+
+    void onProgress(qint64 received, qint64 total) {
+        if (std::max(received, total) > MAX_BYTES)
+            fail({.text = "The resource is too large"});
+        else if (total > 0)
+            guarded([&, handler = handlers_.progressed] {
+                handler(static_cast<double>(received) / static_cast<double>(total));
+            });
+    }
+
+    void onFinished() {
+        if (!reply_)
+            return;
+        const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= FIRST_ERROR_STATUS)
+            fail({.status = status, .text = reply_->errorString()});
+        else if (reply_->error() != QNetworkReply::NoError)
+            fail({.text = reply_->errorString()});
+        else
+            complete(reply_->readAll());
+    }
+
+    void complete(const QByteArray& bytes) {
+        guarded([&] { end().completed(bytes); });
+    }
+
+    void fail(const LoadError& error) {
+        guarded([&] { end().failed(error); });
+    }
+
+    /// Gives up the handlers, so that only the first outcome is reported.
+    Handlers end() {
+        running_ = false;
+        if (const QPointer<QNetworkReply> reply = std::exchange(reply_, nullptr)) {
+            reply->disconnect(this);
+            reply->abort();
+            reply->deleteLater();
+        }
+        return std::exchange(handlers_, {});
+    }
+
+    Handlers handlers_;
+    QPointer<QNetworkReply> reply_;
+    bool running_ = true;
+};
+
+UrlLoader::UrlLoader() = default;
+
+UrlLoader::~UrlLoader() {
+    close();
+}
+
+void UrlLoader::load(const QString& address, Handlers handlers) {
+    close();
+    transfer_ = std::make_unique<Transfer>(std::move(handlers));
+    transfer_->fetch(address);
+}
+
+void UrlLoader::loadAppFile(const QString& path, Handlers handlers) {
+    close();
+    transfer_ = std::make_unique<Transfer>(std::move(handlers));
+    transfer_->readAppFile(path);
+}
+
+void UrlLoader::close() {
+    if (transfer_)
+        Transfer::retire(std::move(transfer_));
+}
+
+bool UrlLoader::isLoading() const {
+    return transfer_ && transfer_->isRunning();
+}
+
+} // namespace velquo

@@ -1,0 +1,70 @@
+#include "platform/webview/WebPage.h"
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <QWebEngineView>
+
+#include <unistd.h>
+
+namespace velquo {
+namespace {
+
+/// A page of Qt WebEngine.
+class EnginePage final : public WebPage {
+public:
+    EnginePage() {
+        view_->setContextMenuPolicy(Qt::NoContextMenu);
+        QObject::connect(view_, &QWebEngineView::loadFinished, &reports_, [this](bool loaded) {
+            const auto report = finished;
+            report(loaded);
+        });
+    }
+
+    /// The page may be dropped from inside its own report.
+    ~EnginePage() override {
+        if (view_) {
+            view_->hide();
+            view_->deleteLater();
+        }
+    }
+
+    void load(const QUrl& url) override { view_->load(url); }
+    QString title() const override { return view_->page()->title(); }
+
+    void show(QWidget* window, const QRect& viewport) override {
+        if (!window)
+            return;
+        view_->setParent(window);
+        view_->setGeometry(viewport);
+        view_->show();
+        view_->setFocus();
+    }
+
+    void hide() override {
+        view_->hide();
+        if (QWidget* window = view_->parentWidget())
+            window->setFocus();
+    }
+
+private:
+    /// Once shown, the view belongs to the window as well, which may go first.
+    QPointer<QWebEngineView> view_ = std::make_unique<QWebEngineView>().release();
+    QObject reports_;
+};
+
+void prepareEngine() {
+    // The engine's sandbox refuses to start as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Drawing through OpenGL would have to be prepared at every start of the application, portal or not.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT void velquoCreateWebPage(std::unique_ptr<WebPage>& page) {
+    prepareEngine();
+    page = std::make_unique<EnginePage>();
+}
+
+} // namespace velquo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/device/System.h"
+
+namespace velquo::test {
+
+/// While it lives, `System::current()` does nothing but note what was asked of it.
+struct RecordingSystem : System {
+    /// The addresses opened in the browser, encoded.
+    QStringList browsed;
+    std::optional<int> exitStatus;
+    bool keptAwake = false;
+    int soundSettingsOpened = 0;
+    bool hostPagePresent = false;
+    QStringList hostPageCalls;
+
+    void exit(int status) override { exitStatus = status; }
+    void keepAwake() override { keptAwake = true; }
+    void openSoundSettings() override { ++soundSettingsOpened; }
+    bool hasHostPage() const override { return hostPagePresent; }
+    void callHostPage(const QString& function) override { hostPageCalls.append(function); }
+    void browse(const QUrl& url) override { browsed.append(url.toString(QUrl::FullyEncoded)); }
+};
+
+} // namespace velquo::test
