@@ -28,14 +28,14 @@ public:
         return frozen_ ? frozen_->time : duration_cast<Clock::Duration>(steady_clock::now() - start_);
     }
 
-    [[nodiscard]] QDateTime date() const {
-        return frozen_ ? frozen_->dateAtStart.addMSecs(duration_cast<milliseconds>(frozen_->time).count())
-                       : QDateTime::currentDateTime();
+    [[nodiscard]] milliseconds date() const {
+        return frozen_ ? frozen_->dateAtStart + floor<milliseconds>(frozen_->time)
+                       : milliseconds(QDateTime::currentMSecsSinceEpoch());
     }
 
-    void freeze(const QDateTime& date) {
-        frozen_ = {time(), {}};
-        frozen_->dateAtStart = date.addMSecs(-duration_cast<milliseconds>(frozen_->time).count());
+    void freeze(milliseconds date) {
+        const Clock::Duration now = time();
+        frozen_ = {now, date - floor<milliseconds>(now)};
     }
 
     void advance(Clock::Duration step) {
@@ -67,7 +67,7 @@ public:
 private:
     struct Frozen {
         Clock::Duration time;
-        QDateTime dateAtStart;
+        milliseconds dateAtStart;
     };
 
     [[nodiscard]] bool isDue(Clock::Duration time) const {
@@ -115,12 +115,12 @@ Clock::Duration Clock::sinceStart() {
     return Schedule::instance().time();
 }
 
-QDateTime Clock::now() {
-    return Schedule::instance().date();
+qint64 Clock::millisecondsSinceEpoch() {
+    return Schedule::instance().date().count();
 }
 
 void Clock::freeze(const QDateTime& now) {
-    Schedule::instance().freeze(now.isValid() ? now : Clock::now());
+    Schedule::instance().freeze(milliseconds(now.isValid() ? now.toMSecsSinceEpoch() : millisecondsSinceEpoch()));
 }
 
 void Clock::advance(Seconds step) {

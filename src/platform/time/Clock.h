@@ -22,7 +22,8 @@ public:
     static Duration sinceStart();
     static std::chrono::milliseconds elapsed() { return duration_cast<std::chrono::milliseconds>(sinceStart()); }
     /// The local date and time.
-    static QDateTime now();
+    static QDateTime now() { return QDateTime::fromMSecsSinceEpoch(millisecondsSinceEpoch()); }
+    static qint64 millisecondsSinceEpoch();
 
     /// Stops following real time; from now on only `advance` moves the clock. May also set the date.
     static void freeze(const QDateTime& now = {});
