@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace velquo {
+
+struct CommandVo;
+struct LoginReply;
+struct MeetingVO;
+struct NavTabChange;
+struct PackChatCmdOut_1;
+struct PackCmdInVO;
+struct PackFileCmdOt_3;
+struct PackFileCmdOt_4;
+struct PackFileCmdOt_7;
+struct UserVO;
+
+/// The JSON text of a record, for log lines. The session's token is never part of it.
+namespace JsonParser {
+
+[[nodiscard]] QString toString(const PackCmdInVO& record);
+[[nodiscard]] QString toString(const UserVO& user);
+[[nodiscard]] QString toString(const MeetingVO& meeting);
+[[nodiscard]] QString toString(const LoginReply& reply);
+[[nodiscard]] QString toString(const PackChatCmdOut_1& line);
+[[nodiscard]] QString toString(const PackFileCmdOt_3& state);
+[[nodiscard]] QString toString(const PackFileCmdOt_4& state);
+[[nodiscard]] QString toString(const PackFileCmdOt_7& state);
+[[nodiscard]] QString toString(const NavTabChange& change);
+[[nodiscard]] QString toString(const CommandVo& command);
+[[nodiscard]] QString toString(const std::vector<int>& ids);
+
+} // namespace JsonParser
+
+} // namespace velquo
