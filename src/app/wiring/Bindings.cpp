@@ -1,4 +1,5 @@
 #include "app/wiring/Bootstraps.h"
+#include "media/connection/StreamService.h"
 #include "platform/wiring/Injector.h"
 
 namespace velquo {
@@ -10,6 +11,7 @@ BootstrapVaules::BootstrapVaules([[maybe_unused]] Injector& injector) {
 
 LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
     // Media
+    injector.mapSingletonOf<IStreamService, StreamService>();
 
     // Network
 

@@ -1,4 +1,5 @@
 #include "app/wiring/Bootstraps.h"
+#include "media/connection/StreamService.h"
 #include "platform/wiring/CommandMap.h"
 
 namespace velquo {
@@ -6,6 +7,7 @@ namespace velquo {
 // clang-format off: one row a line
 LibBootstrapCommands::LibBootstrapCommands([[maybe_unused]] CommandMap& commands) {
     // Audio and video
+    commands.map<NetConnectEvent, NcConnectCommand>(NetConnectEvent::CONNECT);
 
     // Documents
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/display/Node.h"
+#include "platform/media/VideoSource.h"
+
+namespace velquo {
+
+/// Shows the pictures of a camera, live stream or media player, stretched over its own size.
+class Video : public Node {
+public:
+    explicit Video(QSizeF size = {320, 240}) : size_(size) {}
+    ~Video() override;
+
+    /// Null detaches, which also takes the picture away. A camera runs for as long as it is attached somewhere.
+    void attach(std::shared_ptr<VideoSource> source);
+    const std::shared_ptr<VideoSource>& source() const { return source_; }
+
+protected:
+    QRectF contentBounds() const override { return {QPointF(), size_}; }
+    void paintContent(QPainter& painter) const override;
+
+private:
+    QSizeF size_;
+    std::shared_ptr<VideoSource> source_;
+};
+
+} // namespace velquo
