@@ -1,6 +1,8 @@
 #include "app/wiring/Bootstraps.h"
 #include "media/connection/StreamService.h"
 #include "platform/wiring/Injector.h"
+#include "view/contact/ContectModel.h"
+#include "view/model/UIModel.h"
 
 namespace velquo {
 
@@ -24,6 +26,8 @@ BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
     // Session
 
     // Screen
+    injector.mapSingletonOf<IUIModel, UIModel>();
+    injector.mapSingletonOf<IContectModel, ContectModel>();
 
     // Documents, whiteboard and chat
 

@@ -1,4 +1,5 @@
 #include "app/wiring/Bootstraps.h"
+#include "configs/layout/VqMainUIUpdateCommand.h"
 #include "platform/wiring/CommandMap.h"
 
 namespace velquo {
@@ -10,6 +11,7 @@ void BootstrapCommands::initMobile([[maybe_unused]] CommandMap& commands) {
     // Login
 
     // Layout
+    commands.map<VqUILayoutToCmdEvent, VqMainUIUpdateCommand>(VqUILayoutToCmdEvent::LAYOUT_UPDATE);
 }
 // clang-format on
 

@@ -16,4 +16,17 @@ struct MenuSpriteUpdateEvent : Event {
     std::vector<MenuVO> menus;
 };
 
+/// The user chose a menu function.
+struct MenuSpriteEvent : Event {
+    static constexpr EventType ITEM_CLICK{"com.events.view.menu.MenuSpriteEvent.itemClick"};
+    static constexpr EventType REMOVE_HAND_TIME{"com.events.view.menu.MenuSpriteEvent.remove.hand.time"};
+
+    explicit MenuSpriteEvent(EventType type, MenuVO menu = {}, bool open = false)
+        : Event(type), menu(std::move(menu)), open(open) {}
+
+    MenuVO menu;
+    /// For hands up: true raises the hand and false lowers it.
+    bool open;
+};
+
 } // namespace velquo
