@@ -1,0 +1,179 @@
+#include "platform/display/Graphics.h"
+
+#include "platform/display/Geometry.h"
+#include "platform/display/Node.h"
+
+#include <QPainter>
+
+namespace velquo {
+namespace {
+
+constexpr double MAX_THICKNESS = 255;
+
+/// Curves are flattened at this magnification, so that they stay round when the node is scaled up.
+constexpr double CURVE_DETAIL = 4;
+
+} // namespace
+
+void Graphics::clear() {
+    if (!parts_.empty())
+        owner_.invalidate(bounds_);
+    parts_.clear();
+    bounds_ = {};
+    pen_ = {};
+    endFill();
+    noLineStyle();
+}
+
+void Graphics::lineStyle(double thickness, Rgb color, double alpha) {
+    lineStyle_.emplace(std::clamp(drawable(thickness), 0.0, MAX_THICKNESS), toColor(color, alpha));
+    openStroke_.reset();
+}
+
+void Graphics::noLineStyle() {
+    lineStyle_.reset();
+    openStroke_.reset();
+}
+
+void Graphics::beginFill(Rgb color, double alpha) {
+    beginBrush(toColor(color, alpha));
+}
+
+void Graphics::beginBitmapFill(const BitmapData& data, const QTransform& transform) {
+    QBrush brush = data.disposed() ? QBrush{Qt::transparent} : QBrush{data.image()};
+    brush.setTransform(transform);
+    beginBrush(std::move(brush));
+}
+
+void Graphics::beginLinearGradientFill(QPointF from, QPointF to, std::initializer_list<GradientStop> stops) {
+    QLinearGradient gradient{drawable(from), drawable(to)};
+    for (const GradientStop& stop : stops)
+        gradient.setColorAt(stop.position, toColor(stop.color, stop.alpha));
+    beginBrush(gradient);
+}
+
+void Graphics::beginBrush(QBrush brush) {
+    endFill();
+    brush_ = std::move(brush);
+}
+
+void Graphics::endFill() {
+    brush_.reset();
+    openFill_.reset();
+}
+
+void Graphics::moveTo(double x, double y) {
+    pen_ = drawable(QPointF{x, y});
+    if (openFill_)
+        currentFill().path.moveTo(pen_);
+}
+
+void Graphics::lineTo(double x, double y) {
+    const QPointF to = drawable(QPointF{x, y});
+    if (brush_) {
+        QPainterPath& path = currentFill().path;
+        path.lineTo(to);
+        cover(path.controlPointRect());
+    }
+    strokeSegment(std::exchange(pen_, to), to);
+}
+
+void Graphics::curveTo(double controlX, double controlY, double x, double y) {
+    QPainterPath curve{pen_};
+    curve.quadTo(drawable(QPointF{controlX, controlY}), drawable(QPointF{x, y}));
+    for (const QPolygonF& points : curve.toSubpathPolygons(QTransform::fromScale(CURVE_DETAIL, CURVE_DETAIL))) {
+        for (const QPointF point : points.sliced(1))
+            lineTo(point.x() / CURVE_DETAIL, point.y() / CURVE_DETAIL);
+    }
+}
+
+void Graphics::drawRect(double x, double y, double width, double height) {
+    QPainterPath figure;
+    figure.addRect(drawable(QRectF{x, y, width, height}));
+    addFigure(figure);
+}
+
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
+                             std::optional<double> ellipseHeight) {
+    QPainterPath figure;
+    figure.addRoundedRect(drawable(QRectF{x, y, width, height}), drawable(ellipseWidth) / 2,
+                          drawable(ellipseHeight.value_or(ellipseWidth)) / 2);
+    addFigure(figure);
+}
+
+void Graphics::drawCircle(double x, double y, double radius) {
+    drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
+}
+
+void Graphics::drawEllipse(double x, double y, double width, double height) {
+    QPainterPath figure;
+    figure.addEllipse(drawable(QRectF{x, y, width, height}));
+    addFigure(figure);
+}
+
+void Graphics::addFigure(const QPainterPath& figure) {
+    if (figure.isEmpty())
+        return;
+    if (brush_) {
+        currentFill().path.addPath(figure);
+        cover(figure.controlPointRect());
+    }
+    if (lineStyle_) {
+        for (const QPolygonF& points : figure.toSubpathPolygons(QTransform::fromScale(CURVE_DETAIL, CURVE_DETAIL))) {
+            for (qsizetype i = 1; i < points.size(); ++i)
+                strokeSegment(points[i - 1] / CURVE_DETAIL, points[i] / CURVE_DETAIL);
+        }
+    }
+    pen_ = figure.currentPosition();
+}
+
+void Graphics::strokeSegment(QPointF from, QPointF to) {
+    if (!lineStyle_)
+        return;
+    if (!openStroke_) {
+        openStroke_ = parts_.size();
+        parts_.emplace_back(*lineStyle_);
+    }
+    cover(std::get<Stroke>(parts_[*openStroke_]).addSegment(from, to));
+}
+
+Graphics::Fill& Graphics::currentFill() {
+    if (!openFill_) {
+        openFill_ = parts_.size();
+        parts_.emplace_back(Fill{QPainterPath{pen_}, *brush_});
+        openStroke_.reset(); // The outline of this fill must lie above it.
+    }
+    return std::get<Fill>(parts_[*openFill_]);
+}
+
+void Graphics::cover(const QRectF& area) {
+    bounds_ |= area;
+    owner_.invalidate(area);
+}
+
+bool Graphics::contains(QPointF point) const {
+    return bounds_.contains(point) && std::ranges::any_of(parts_, [&](const auto& part) {
+               const auto* fill = std::get_if<Fill>(&part);
+               return fill ? fill->path.contains(point) : std::get<Stroke>(part).contains(point);
+           });
+}
+
+std::vector<QPainterPath> Graphics::outlines() const {
+    std::vector<QPainterPath> paths;
+    for (const auto& part : parts_) {
+        if (const auto* fill = std::get_if<Fill>(&part))
+            paths.push_back(fill->path);
+    }
+    return paths;
+}
+
+void Graphics::paint(QPainter& painter) const {
+    for (const auto& part : parts_) {
+        if (const auto* fill = std::get_if<Fill>(&part); !fill)
+            std::get<Stroke>(part).paint(painter);
+        else if (fill->brush.color().alpha() > 0 || fill->brush.style() != Qt::SolidPattern)
+            painter.fillPath(fill->path, fill->brush);
+    }
+}
+
+} // namespace velquo

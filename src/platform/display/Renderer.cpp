@@ -1,0 +1,209 @@
+#include "platform/display/Renderer.h"
+
+#include "platform/display/BitmapCache.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Node.h"
+
+namespace velquo {
+namespace {
+
+QImage makeLayer(QSize size) {
+    QImage layer{size, QImage::Format_ARGB32_Premultiplied};
+    layer.fill(Qt::transparent);
+    return layer;
+}
+
+bool isUprightRectangle(const QPainterPath& path) {
+    if (path.elementCount() != 5)
+        return false;
+    for (int i = 1; i < 5; ++i) {
+        const auto from = path.elementAt(i - 1);
+        const auto to = path.elementAt(i);
+        if (!to.isLineTo() || (from.x != to.x && from.y != to.y))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Renderer::Renderer(QImage& image, QPoint origin, QRect area, QRect stageArea)
+    : painter_(&image), origin_(origin), stageArea_(stageArea) {
+    painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setArea(area);
+}
+
+QRect Renderer::pixelsOf(const QRectF& deviceArea) {
+    const QRectF limit = grown(QRectF{}, MAX_COORDINATE);
+    return deviceArea.isEmpty() ? QRect{} : (grown(deviceArea, 1.5) & limit).toAlignedRect();
+}
+
+void Renderer::paintInside(const Node& node, const QTransform& toDevice, double opacity) {
+    if (node.cache_ && !stageArea_.isEmpty()) {
+        paintCached(node, toDevice, opacity);
+        return;
+    }
+    paintContent(node, toDevice, opacity);
+    paintChildren(node.children(), toDevice, opacity);
+}
+
+void Renderer::paintContent(const Node& node, const QTransform& toDevice, double opacity) {
+    if (!pixelsOf(toDevice.mapRect(node.contentBounds())).intersects(area_))
+        return;
+    place(toDevice, opacity);
+    node.paintContent(painter_);
+}
+
+void Renderer::paintChildren(Nodes children, const QTransform& toDevice, double opacity) {
+    if (children.empty() || area_.isEmpty() || !toDevice.isInvertible())
+        return;
+    const QRectF localArea = toDevice.inverted().mapRect(QRectF{pixelsOf(area_)});
+    for (const auto& child : children) {
+        if (child->isShown() && child->extent().intersects(localArea) && child->alpha_ > 0)
+            paintNode(*child, toDevice, opacity * child->alpha_);
+    }
+}
+
+void Renderer::paintNode(const Node& node, const QTransform& parentToDevice, double opacity) {
+    const QRect outerArea = area_;
+    const auto maskRectangle = rectangleOfMask(node, parentToDevice);
+    if (maskRectangle)
+        setArea(area_ & *maskRectangle);
+    if (!node.filters_.empty() || (node.mask_ && !maskRectangle))
+        paintWithEffects(node, parentToDevice, opacity);
+    else
+        paintWindowed(node, node.transform() * parentToDevice, opacity);
+    setArea(outerArea);
+}
+
+void Renderer::paintWindowed(const Node& node, const QTransform& toDevice, double opacity) {
+    const QRect outerArea = area_;
+    if (node.clipWindow_)
+        setArea(area_ & drawable(toDevice.mapRect(*node.clipWindow_)).toRect());
+    if (!area_.isEmpty())
+        paintInside(node, toDevice, opacity);
+    setArea(outerArea);
+}
+
+void Renderer::paintWithEffects(const Node& node, const QTransform& parentToDevice, double opacity) {
+    const QRect wanted = area_ & pixelsOf(parentToDevice.mapRect(node.extent()));
+    if (wanted.isEmpty())
+        return;
+    // A blur draws on pixels round the wanted ones.
+    const double scale = std::sqrt(std::abs(parentToDevice.determinant()));
+    const QSizeF reach = filterReach(node.filters_) * scale;
+    const QRect area = grown(wanted, reach.width(), reach.height()).toAlignedRect();
+
+    QImage layer = makeLayer(area.size());
+    Renderer{layer, area.topLeft(), area, stageArea_}.paintWindowed(node, node.transform() * parentToDevice, 1);
+    for (const Filter& filter : node.filters_)
+        applyFilter(layer, filter, scale);
+    if (node.mask_) {
+        QPainter painter{&layer};
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(0, 0, paintMask(node, parentToDevice, area));
+    }
+    blend(layer, area.topLeft(), opacity);
+}
+
+QImage Renderer::paintMask(const Node& node, const QTransform& parentToDevice, QRect area) {
+    const QTransform toDevice = node.maskToParent() * parentToDevice;
+    QImage image = makeLayer(area.size());
+    Renderer renderer{image, area.topLeft(), area};
+    if (node.maskMode_ == MaskMode::ALPHA) {
+        renderer.paintWindowed(*node.mask_, toDevice, node.mask_->alpha_);
+    } else {
+        std::vector<QPainterPath> outlines;
+        collectOutlines(*node.mask_, toDevice, outlines);
+        renderer.place({}, 1);
+        for (const QPainterPath& outline : outlines)
+            renderer.painter_.fillPath(outline, Qt::black);
+    }
+    renderer.painter_.end();
+    return image;
+}
+
+/// Most masks are one upright rectangle, which needs no layer.
+std::optional<QRect> Renderer::rectangleOfMask(const Node& node, const QTransform& parentToDevice) {
+    if (!node.mask_ || node.maskMode_ != MaskMode::SHAPE)
+        return {};
+    std::vector<QPainterPath> outlines;
+    collectOutlines(*node.mask_, node.maskToParent() * parentToDevice, outlines);
+    if (outlines.size() != 1 || !isUprightRectangle(outlines.front()))
+        return {};
+    return drawable(outlines.front().controlPointRect()).toRect();
+}
+
+void Renderer::collectOutlines(const Node& node, const QTransform& toDevice, std::vector<QPainterPath>& outlines) {
+    for (const QPainterPath& outline : node.contentOutlines())
+        outlines.push_back(toDevice.map(outline));
+    for (const auto& child : node.children()) {
+        if (child->isShown())
+            collectOutlines(*child, child->transform() * toDevice, outlines);
+    }
+}
+
+void Renderer::paintCached(const Node& node, const QTransform& toDevice, double opacity) {
+    refreshCache(node, toDevice);
+    blend(node.cache_->image, node.cache_->area.topLeft(), opacity);
+    paintChildren(node.children().subspan(node.cache_->childCount), toDevice, opacity);
+}
+
+void Renderer::refreshCache(const Node& node, const QTransform& toDevice) {
+    BitmapCache& cache = *node.cache_;
+    const QRect needed = pixelsOf((node.transform().inverted() * toDevice).mapRect(node.extent())) & stageArea_;
+    if (needed.isEmpty())
+        return;
+
+    Damage stale;
+    if (const bool moved = cache.image.isNull() || cache.transform != toDevice; moved || !cache.area.contains(needed)) {
+        // Content that has outgrown its image tends to go on growing.
+        cache.area = moved ? needed : stageArea_;
+        cache.image = QImage{cache.area.size(), QImage::Format_ARGB32_Premultiplied};
+        cache.transform = toDevice;
+        cache.childCount = 0;
+        stale.add(cache.area);
+    }
+    for (const QRectF& area : std::exchange(cache.stale, {}))
+        stale.add(pixelsOf(toDevice.mapRect(area)) & cache.area);
+
+    const Nodes settled = node.children().first(node.children().size() - (cache.topChildIsLive ? 1 : 0));
+    if (stale.isEmpty() && cache.childCount == settled.size())
+        return;
+    Renderer renderer{cache.image, cache.area.topLeft(), cache.area, stageArea_};
+    for (const QRectF& area : stale) {
+        renderer.setArea(area.toRect());
+        renderer.fillArea(Qt::transparent);
+        renderer.paintContent(node, toDevice, 1);
+        renderer.paintChildren(settled.first(cache.childCount), toDevice, 1);
+    }
+    renderer.setArea(cache.area);
+    renderer.paintChildren(settled.subspan(cache.childCount), toDevice, 1);
+    cache.childCount = settled.size();
+}
+
+void Renderer::blend(const QImage& layer, QPoint position, double opacity) {
+    place({}, opacity);
+    painter_.drawImage(position, layer);
+}
+
+void Renderer::place(const QTransform& toDevice, double opacity) {
+    painter_.setTransform(toDevice * QTransform::fromTranslate(-origin_.x(), -origin_.y()));
+    painter_.setOpacity(opacity);
+}
+
+void Renderer::setArea(QRect area) {
+    if (std::exchange(area_, area) == area)
+        return;
+    painter_.resetTransform();
+    painter_.setClipRect(area.translated(-origin_));
+}
+
+void Renderer::fillArea(QColor color) {
+    place({}, 1);
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.fillRect(area_, color);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+} // namespace velquo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace velquo {
+
+class Node;
+
+/// Paints nodes into one area of an image, skipping those that lie outside it.
+///
+/// Transforms and areas are in device space: the stage's pixels, or those of the bitmap drawn into. An image may be a
+/// layer that covers only a part of that space.
+class Renderer {
+public:
+    /// `origin` is where the image lies. Bitmap caches are used only when given `stageArea`, to which they are cut.
+    Renderer(QImage& image, QPoint origin, QRect area, QRect stageArea = {});
+
+    /// Paints the node's content and children, without its own placing and effects.
+    void paintInside(const Node& node, const QTransform& toDevice, double opacity = 1);
+
+    /// Replaces the pixels of the area.
+    void fillArea(QColor color);
+
+    /// The pixels that painting the area may touch, soft edges and hairlines included.
+    static QRect pixelsOf(const QRectF& deviceArea);
+
+private:
+    using Nodes = std::span<const std::shared_ptr<Node>>;
+
+    void paintNode(const Node& node, const QTransform& parentToDevice, double opacity);
+    void paintWithEffects(const Node& node, const QTransform& parentToDevice, double opacity);
+    void paintWindowed(const Node& node, const QTransform& toDevice, double opacity);
+    void paintContent(const Node& node, const QTransform& toDevice, double opacity);
+    void paintChildren(Nodes children, const QTransform& toDevice, double opacity);
+    void paintCached(const Node& node, const QTransform& toDevice, double opacity);
+    void refreshCache(const Node& node, const QTransform& toDevice);
+    void blend(const QImage& layer, QPoint position, double opacity);
+    void place(const QTransform& toDevice, double opacity);
+    void setArea(QRect area);
+
+    static QImage paintMask(const Node& node, const QTransform& parentToDevice, QRect area);
+    static std::optional<QRect> rectangleOfMask(const Node& node, const QTransform& parentToDevice);
+    static void collectOutlines(const Node& node, const QTransform& toDevice, std::vector<QPainterPath>& outlines);
+
+    QPainter painter_;
+    QPoint origin_;
+    QRect area_;
+    QRect stageArea_;
+};
+
+} // namespace velquo

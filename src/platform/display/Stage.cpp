@@ -1,0 +1,104 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/HitTest.h"
+#include "platform/display/Renderer.h"
+#include "platform/display/TextInputClient.h"
+#include "platform/events/EventLoop.h"
+
+namespace velquo {
+
+Stage::Stage(QSize size, Rgb background) : image_(size, QImage::Format_RGB32), background_(background) {
+    image_.fill(toColor(background_));
+    onStage_ = true;
+    changed_ = false;
+}
+
+void Stage::requestRender() {
+    renderRequested_ = true;
+    rootChanged();
+}
+
+void Stage::rootChanged() {
+    if (std::exchange(renderPosted_, true))
+        return;
+    post({this, [this] {
+              renderPosted_ = false;
+              render();
+          }});
+}
+
+QRegion Stage::render() {
+    if (std::exchange(renderRequested_, false))
+        dispatchEvent(NodeEvent{NodeEvent::RENDER});
+    if (!pending_)
+        return {};
+
+    Damage damage;
+    collectDamage(damage);
+    Damage pixels;
+    for (const QRectF& area : damage)
+        pixels.add(Renderer::pixelsOf(area) & image_.rect());
+
+    QRegion painted;
+    for (const QRectF& area : pixels) {
+        paint(area.toRect());
+        painted += area.toRect();
+    }
+    if (!painted.isEmpty())
+        onPainted(painted);
+    return painted;
+}
+
+void Stage::paint(QRect area) {
+    Renderer renderer{image_, {}, area, image_.rect()};
+    renderer.fillArea(toColor(background_));
+    renderer.paintInside(*this, {});
+}
+
+std::shared_ptr<Node> Stage::nodeAt(QPointF point) {
+    Node* target = HitTest::target(*this, point);
+    return shared(target ? target : this);
+}
+
+void Stage::setFocus(const std::shared_ptr<Node>& node) {
+    const auto previous = focus();
+    if (previous == node)
+        return;
+    if (std::exchange(composing_, false) && previous && previous->textInputClient())
+        previous->textInputClient()->setComposition({}, 0);
+    focus_ = node;
+    if (previous)
+        previous->dispatchEvent(NodeEvent{NodeEvent::FOCUS_OUT});
+    if (node && node == focus())
+        node->dispatchEvent(NodeEvent{NodeEvent::FOCUS_IN});
+    onFocusChanged();
+}
+
+void Stage::sendKey(KeyEvent event) {
+    if (composing_)
+        return;
+    const auto target = focus() ? focus() : shared<Node>(this);
+    if (!target->dispatchEvent(event) || event.type() != KeyEvent::KEY_DOWN || target != focus())
+        return;
+    if (TextInputClient* client = target->textInputClient())
+        client->keyPressed(event);
+}
+
+void Stage::sendComposition(const QString& committed, const QString& composing, int caret) {
+    const auto target = focus();
+    if (target && target->textInputClient() && !committed.isEmpty())
+        target->textInputClient()->commitText(committed);
+    // A listener of the change may have moved the focus or ended the editing.
+    TextInputClient* client = target && target == focus() ? target->textInputClient() : nullptr;
+    composing_ = client && !composing.isEmpty();
+    if (client)
+        client->setComposition(composing, caret);
+}
+
+void Stage::nodeLeft(const Node& node) {
+    pointer_.stopDrag(node);
+    if (node.contains(focus()))
+        setFocus(nullptr);
+}
+
+} // namespace velquo
