@@ -79,7 +79,7 @@ public:
     virtual void setHeight(double height);
 
     /// The box round the content and all children, hidden and masked ones too, in the node's own coordinates.
-    QRectF localBounds() const;
+    virtual QRectF localBounds() const;
     /// The same box in the parent's coordinates.
     QRectF bounds() const { return transform().mapRect(localBounds()); }
     QRectF boundsIn(const Node& space) const { return transformTo(space).mapRect(localBounds()); }
