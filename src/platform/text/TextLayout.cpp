@@ -1,0 +1,191 @@
+#include "platform/text/TextLayout.h"
+
+#include "platform/text/Fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace velquo {
+namespace {
+
+constexpr double UNLIMITED_WIDTH = 1e6;
+
+// Qt lets blanks hang over the end of a line, but an ideographic space is a full character that must wrap like one.
+// So an invisible ideograph is laid out in its place.
+constexpr QChar IDEOGRAPHIC_SPACE{u'\u3000'};
+constexpr QChar STAND_IN_IDEOGRAPH{u'\u4E00'};
+
+QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, TextRange paragraph) {
+    QList<QTextLayout::FormatRange> ranges;
+    for (const auto& run : text.runsIn(paragraph)) {
+        QTextCharFormat format;
+        format.setFont(fontFor(run.format));
+        const QColor color{run.format.color.value_or(0)};
+        const int end = std::min(run.range.end, paragraph.end);
+        for (int begin = std::max(run.range.begin, paragraph.begin), next = begin; begin < end; begin = next) {
+            const bool isBlank = text.text()[begin] == IDEOGRAPHIC_SPACE;
+            while (next < end && (text.text()[next] == IDEOGRAPHIC_SPACE) == isBlank)
+                ++next;
+            format.setForeground(isBlank ? QColor{Qt::transparent} : color);
+            ranges.append({begin - paragraph.begin, next - begin, format});
+        }
+    }
+    return ranges;
+}
+
+std::unique_ptr<QTextLayout> breakIntoLines(const StyledText& text, TextRange range, const TextFormat& format,
+                                            double width) {
+    auto layout = std::make_unique<QTextLayout>(
+        text.text().sliced(range.begin, range.length()).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH),
+        fontFor(format));
+    QTextOption option{Qt::AlignLeft | Qt::AlignAbsolute};
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setUseDesignMetrics(true);
+    layout->setTextOption(option);
+    layout->setFormats(formatRanges(text, range));
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
+        line.setLineWidth(width);
+    layout->endLayout();
+    return layout;
+}
+
+} // namespace
+
+QTextLine TextLayout::Line::glyphs() const {
+    return paragraph->lineAt(numberInParagraph);
+}
+
+double TextLayout::Line::xOf(int position) const {
+    return paragraph ? x + glyphs().cursorToX(std::clamp(position, range.begin, range.end) - paragraphBegin) : x;
+}
+
+TextLayout::TextLayout(const StyledText& text, const Options& options) {
+    const QString& characters = text.text();
+    for (int begin = 0; begin <= text.length();) {
+        const auto lineBreak = std::find_if(characters.begin() + begin, characters.end(), isLineBreak);
+        const int end = static_cast<int>(lineBreak - characters.begin());
+        addParagraph(text, {begin, end}, options);
+        begin = end + (QStringView{characters}.sliced(end).startsWith(u"\r\n") ? 2 : 1);
+    }
+    alignLines(options.width.value_or(width_));
+}
+
+TextLayout::~TextLayout() = default;
+
+void TextLayout::addParagraph(const StyledText& text, TextRange range, const Options& options) {
+    const TextFormat* first = text.formatAt(std::min(range.begin, text.length() - 1));
+    const TextFormat& format = first ? *first : options.defaultFormat;
+    Line line;
+    if (range.isEmpty()) {
+        const QFontMetricsF metrics{fontFor(format)};
+        line.range = range;
+        line.ascent = metrics.ascent();
+        line.descent = metrics.descent();
+        addLine(line, format);
+        return;
+    }
+
+    const double width = options.wraps && options.width ? *options.width : UNLIMITED_WIDTH;
+    line.paragraph =
+        paragraphs_.emplace_back(breakIntoLines(text, range, format, std::clamp(width, 1.0, UNLIMITED_WIDTH))).get();
+    line.paragraphBegin = range.begin;
+    for (; line.numberInParagraph < line.paragraph->lineCount(); ++line.numberInParagraph) {
+        const QTextLine glyphs = line.glyphs();
+        line.range.begin = range.begin + glyphs.textStart();
+        line.range.end = line.range.begin + glyphs.textLength();
+        line.width = glyphs.horizontalAdvance();
+        line.ascent = glyphs.ascent();
+        line.descent = glyphs.descent();
+        addLine(line, format);
+    }
+}
+
+void TextLayout::addLine(Line line, const TextFormat& paragraphFormat) {
+    // Whole pixels keep base lines sharp.
+    line.ascent = std::round(line.ascent);
+    line.descent = std::round(line.descent);
+    line.leading = paragraphFormat.leading.value_or(0);
+    line.align = paragraphFormat.align.value_or(TextAlign::LEFT);
+    line.y = lines_.empty() ? 0 : lines_.back().y + lines_.back().height();
+    width_ = std::max(width_, std::ceil(line.width));
+    lines_.push_back(line);
+}
+
+void TextLayout::alignLines(double width) {
+    for (Line& line : lines_) {
+        const double spare = std::max(width - line.width, 0.0);
+        if (line.align != TextAlign::LEFT)
+            line.x = std::floor(line.align == TextAlign::CENTER ? spare / 2 : spare);
+    }
+}
+
+const TextLineMetrics& TextLayout::line(int index) const {
+    return lines_[std::clamp(index, 0, lineCount() - 1)];
+}
+
+int TextLayout::lineOf(int position) const {
+    const auto after = std::ranges::partition_point(lines_, [&](const Line& line) { return line.range.begin <= position; });
+    return std::max(static_cast<int>(after - lines_.begin()) - 1, 0);
+}
+
+int TextLayout::lineAt(double y) const {
+    const auto after = std::ranges::partition_point(lines_, [&](const Line& line) { return line.y <= y; });
+    return std::max(static_cast<int>(after - lines_.begin()) - 1, 0);
+}
+
+std::optional<QRectF> TextLayout::characterBounds(int index) const {
+    const Line& line = lines_[lineOf(index)];
+    if (!line.range.contains(index))
+        return std::nullopt;
+    const int next = line.paragraphBegin + line.paragraph->nextCursorPosition(index - line.paragraphBegin);
+    return QRectF{QPointF{line.xOf(index), line.y}, QPointF{line.xOf(next), line.bottom()}}.normalized();
+}
+
+std::optional<int> TextLayout::characterAt(QPointF point) const {
+    const Line& line = lines_[lineAt(point.y())];
+    if (!line.paragraph || !QRectF{line.x, line.y, line.width, line.height()}.contains(point))
+        return std::nullopt;
+    const int index = line.paragraphBegin + line.glyphs().xToCursor(point.x() - line.x, QTextLine::CursorOnCharacter);
+    return std::min(index, line.range.end - 1);
+}
+
+int TextLayout::positionAt(QPointF point) const {
+    const Line& line = lines_[lineAt(point.y())];
+    return line.paragraph ? line.paragraphBegin + line.glyphs().xToCursor(point.x() - line.x) : line.range.begin;
+}
+
+QRectF TextLayout::caretBounds(int position) const {
+    const Line& line = lines_[lineOf(position)];
+    return {line.xOf(position), line.y, 0, line.ascent + line.descent};
+}
+
+std::vector<QRectF> TextLayout::rangeBounds(TextRange range) const {
+    std::vector<QRectF> bounds;
+    if (range.isEmpty())
+        return bounds;
+    for (int index = lineOf(range.begin), last = lineOf(range.end - 1); index <= last; ++index) {
+        const Line& line = lines_[index];
+        bounds.emplace_back(QPointF{line.xOf(range.begin), line.y}, QPointF{line.xOf(range.end), line.bottom()});
+    }
+    return bounds;
+}
+
+void TextLayout::paint(QPainter& painter, const QRectF& area) const {
+    // A glyph may reach a little beyond its line, hence one more line on each side.
+    const int last = std::min(lineAt(area.bottom()) + 1, lineCount() - 1);
+    for (int index = std::max(lineAt(area.top()) - 1, 0); index <= last; ++index) {
+        const Line& line = lines_[index];
+        if (!line.paragraph)
+            continue;
+        const QTextLine glyphs = line.glyphs();
+        glyphs.draw(&painter, {line.x, line.y + line.ascent - glyphs.ascent()});
+    }
+}
+
+} // namespace velquo

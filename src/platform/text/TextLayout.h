@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/text/StyledText.h"
+
+#include <QRectF>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QTextLayout;
+class QTextLine;
+
+namespace velquo {
+
+/// Where one line of laid-out text stands.
+struct TextLineMetrics {
+    /// Its characters, without the line break that ends it.
+    TextRange range;
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double ascent = 0;
+    double descent = 0;
+    double leading = 0;
+
+    /// The distance to the next line.
+    [[nodiscard]] double height() const { return ascent + descent + leading; }
+    [[nodiscard]] double bottom() const { return y + ascent + descent; }
+};
+
+/// A styled text broken into lines: the one source of both measuring and painting. It has at least one line.
+class TextLayout {
+public:
+    struct Options {
+        /// Gives an empty text its line height.
+        TextFormat defaultFormat;
+        /// The width that lines are aligned in; without one, that of the widest line.
+        std::optional<double> width;
+        /// Whether lines also break at `width`.
+        bool wraps = false;
+    };
+
+    TextLayout(const StyledText& text, const Options& options);
+    ~TextLayout();
+
+    [[nodiscard]] double width() const { return width_; }
+    [[nodiscard]] double height() const { return lines_.back().bottom(); }
+    [[nodiscard]] int lineCount() const { return static_cast<int>(lines_.size()); }
+    /// The nearest line for an index out of range.
+    [[nodiscard]] const TextLineMetrics& line(int index) const;
+    [[nodiscard]] int lineOf(int position) const;
+    [[nodiscard]] int lineAt(double y) const;
+
+    /// Nothing for a line break or an index outside the text.
+    [[nodiscard]] std::optional<QRectF> characterBounds(int index) const;
+    [[nodiscard]] std::optional<int> characterAt(QPointF point) const;
+    /// The caret position nearest to `point`.
+    [[nodiscard]] int positionAt(QPointF point) const;
+    /// A rectangle without width.
+    [[nodiscard]] QRectF caretBounds(int position) const;
+    /// One rectangle for each line that `range` touches.
+    [[nodiscard]] std::vector<QRectF> rangeBounds(TextRange range) const;
+
+    /// Paints the lines that touch `area`.
+    void paint(QPainter& painter, const QRectF& area) const;
+
+private:
+    struct Line : TextLineMetrics {
+        /// Null for an empty paragraph.
+        const QTextLayout* paragraph = nullptr;
+        int paragraphBegin = 0;
+        int numberInParagraph = 0;
+        TextAlign align = TextAlign::LEFT;
+
+        [[nodiscard]] QTextLine glyphs() const;
+        [[nodiscard]] double xOf(int position) const;
+    };
+
+    void addParagraph(const StyledText& text, TextRange range, const Options& options);
+    void addLine(Line line, const TextFormat& paragraphFormat);
+    void alignLines(double width);
+
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
+    std::vector<Line> lines_;
+    double width_ = 0;
+};
+
+} // namespace velquo
