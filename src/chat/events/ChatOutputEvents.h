@@ -1,6 +1,5 @@
 #pragma once
 
-#include "chat/ChatShowVO.h"
 #include "chat/ChatVO.h"
 #include "platform/events/Event.h"
 
