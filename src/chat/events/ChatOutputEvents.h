@@ -33,7 +33,8 @@ struct AnimationViewEvent : Event {
     static constexpr EventType SHOW_CHAT_BALL{"event.AnimationView.SHOW_CHAT_BALL"};
 
     AnimationViewEvent(EventType type, ChatVO chatVO)
-        : Event(type), chatVO(std::move(chatVO)),
+        : Event(type),
+          chatVO(std::move(chatVO)),
           isRedBall(this->chatVO.contentType == ChatContentType::CHAT_TYPE_RED_BLOONS) {}
 
     ChatVO chatVO;

@@ -12,7 +12,8 @@ TextRange StyledText::clamped(TextRange range) const {
 std::span<const StyledText::Run> StyledText::runsIn(TextRange range) const {
     if (range.isEmpty())
         return {};
-    const auto first = std::ranges::partition_point(runs_, [&](const Run& run) { return run.range.end <= range.begin; });
+    const auto first =
+        std::ranges::partition_point(runs_, [&](const Run& run) { return run.range.end <= range.begin; });
     const auto last = std::ranges::partition_point(runs_, [&](const Run& run) { return run.range.begin < range.end; });
     return {first, last};
 }
@@ -54,7 +55,8 @@ void StyledText::applyFormat(TextRange range, const TextFormat& changes) {
     present.append(*this, range);
     StyledText changed;
     for (const Run& run : present.runs_)
-        changed.append(QStringView{present.text_}.sliced(run.range.begin, run.range.length()), run.format.with(changes));
+        changed.append(QStringView{present.text_}.sliced(run.range.begin, run.range.length()),
+                       run.format.with(changes));
     replace(range, changed);
 }
 

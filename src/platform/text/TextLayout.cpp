@@ -130,7 +130,8 @@ const TextLineMetrics& TextLayout::line(int index) const {
 }
 
 int TextLayout::lineOf(int position) const {
-    const auto after = std::ranges::partition_point(lines_, [&](const Line& line) { return line.range.begin <= position; });
+    const auto after =
+        std::ranges::partition_point(lines_, [&](const Line& line) { return line.range.begin <= position; });
     return std::max(static_cast<int>(after - lines_.begin()) - 1, 0);
 }
 
