@@ -120,16 +120,6 @@ struct LeftDownSpEvent : Event {
     int btnStatus = 0;
 };
 
-/// A card that has just been bound asks for its user's running audio or video to be announced again.
-struct GetUserStreamEvent : Event {
-    static constexpr EventType GET_AUDIO_STREAM{"event.GetUserStreamEvent.getAudioStream"};
-    static constexpr EventType GET_VIDEO_STREAM{"event.GetUserStreamEvent.getVideoStream"};
-
-    GetUserStreamEvent(EventType type, int userId) : Event(type), userId(userId) {}
-
-    int userId;
-};
-
 /// To and from the picker of video users.
 struct VideoUserListEvent : Event {
     static constexpr EventType OPEN{"com.events.view.popup.VideoUserListEvent.open"};
