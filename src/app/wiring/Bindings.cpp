@@ -1,6 +1,8 @@
 #include "app/wiring/Bootstraps.h"
 #include "media/connection/StreamService.h"
 #include "platform/wiring/Injector.h"
+#include "service/parse/SCPacker.h"
+#include "service/socket/SocketService.h"
 #include "view/contact/ContectModel.h"
 #include "view/model/UIModel.h"
 
@@ -16,8 +18,19 @@ LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
     injector.mapSingletonOf<IStreamService, StreamService>();
 
     // Network
+    injector.mapSingletonOf<ISocketService, SocketService>();
 
     // Packers
+    injector.mapSingletonOf<IPacker, SCPacker>();
+    injector.mapSingleton<MeetingPacker>();
+    injector.mapSingleton<RoomPacker>();
+    injector.mapSingleton<PaintPacker>();
+    injector.mapSingleton<FilePacker>();
+    injector.mapSingleton<ChatPacker>();
+    injector.mapSingleton<UserPacker>();
+    injector.mapSingleton<SystemPacker>();
+    injector.mapSingleton<MessagePacker>();
+    injector.mapSingleton<HeartPacker>();
 }
 
 BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {

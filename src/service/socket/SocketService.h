@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/net/TcpSocket.h"
+#include "platform/wiring/Actor.h"
+#include "service/socket/ISocketService.h"
+
+#include <vector>
+
+namespace velquo {
+
+class IPacker;
+
+/// The one TCP connection to the classroom server, and the frames that wait for it.
+class SocketService : public Actor, public ISocketService {
+public:
+    void connect(const QString& host, int port) override;
+    void disConnect() override;
+    [[nodiscard]] bool connected() const override;
+    [[nodiscard]] QByteArray encode(PackCmdInVO& record) override;
+    void callRemote(const QByteArray& frame) override;
+
+private:
+    void constructed() override;
+    void onConnected();
+    void onData(const QByteArray& chunk);
+    void onClose();
+    void onIOError(const QString& reason);
+
+    Inject<IPacker> packer{this};
+    TcpSocket socket_;
+    std::vector<QByteArray> queue_;
+    /// From `disConnect` to the next `connect`. What a class sends while it is being torn down must not reach the
+    /// server of the next one.
+    bool isClassOver_ = false;
+};
+
+} // namespace velquo
