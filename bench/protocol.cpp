@@ -1,0 +1,25 @@
+#include "events/packer/PackChatEvents.h"
+#include "rehearsal/Message.h"
+#include "support/ProtocolRig.h"
+
+#include <benchmark/benchmark.h>
+
+namespace velquo {
+namespace {
+
+/// The rate must not fall with the number of frames in the chunk.
+void decodeChatFramesInOneChunk(benchmark::State& state) {
+    const auto line = rehearsal::Payload{}.i32(7).i32(0).utf("小明").utf("<font size='14'>老师好，我有一个问题</font>").i32(0).utf("1700000000000");
+    const QByteArray chunk = rehearsal::Message::command({5, 1}, line).frame().repeated(state.range(0));
+
+    const test::ProtocolRig rig;
+    std::int64_t linesHeard = 0;
+    rig.bus().addEventListener(PackChatEvent::PACK_CHAT_RECEIVE, [&] { ++linesHeard; });
+    for (auto _ : state)
+        rig.router().unpack(chunk);
+    state.SetItemsProcessed(linesHeard);
+}
+BENCHMARK(decodeChatFramesInOneChunk)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velquo

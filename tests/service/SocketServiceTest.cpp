@@ -1,0 +1,192 @@
+#include "events/packer/PackMeetingEvents.h"
+#include "events/packer/PackSystemEvents.h"
+#include "rehearsal/StandInServer.h"
+#include "service/socket/SocketEvent.h"
+#include "support/ProtocolRig.h"
+#include "support/Waiting.h"
+
+#include <gmock/gmock.h>
+
+namespace velquo::test {
+namespace {
+
+using rehearsal::Message;
+using rehearsal::Payload;
+using testing::ElementsAre;
+
+constexpr rehearsal::MessageId LOGIN{1, 1};
+constexpr rehearsal::MessageId SETTING{7, 1};
+constexpr int HEART = -1;
+
+QByteArray word(int value) {
+    return Message::command(SETTING, Payload{}.i32(value)).frame();
+}
+
+/// A client that notes the setting words and heartbeats that it hears, and how its connection fares.
+struct Peer : ProtocolRig {
+    Peer() {
+        bus().addEventListener(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING, [this](PackSystemSyncSettingEvent& event) { heard.push_back(event.obj); });
+        bus().addEventListener(PackHeartBeatEvent::HEART, [this] { heard.push_back(HEART); });
+        bus().addEventListener(SocketEvent::ERROR, [this] { ++errors; });
+        bus().addEventListener(SocketEvent::CLOSE, [this] { ++closes; });
+    }
+
+    void send(PackCmdInVO&& record) const { socket().callRemote(socket().encode(record)); }
+
+    void sendWord(int value) const {
+        PackSystemCmd_1 record;
+        record.setting = value;
+        record.forwardType = PackCmdInVO::FORWARD_CALL;
+        send(std::move(record));
+    }
+
+    std::vector<int> heard;
+    int errors = 0;
+    int closes = 0;
+};
+
+TEST(Reassembly, AnyChunkingRaisesTheSameEventsAndABadFrameLosesOnlyItself) {
+    const QByteArray stream = word(1) + Message::command(SETTING, Payload{}.i16(9)).frame() + word(2) +
+                              Message::command({42, 1}, Payload{}.i32(9)).frame() + QByteArray::fromHex("00000000 08 01 0007 0001") +
+                              Message::command({7, 7}, Payload{}.i8(1).i8(1).i32(0x7fffffff)).frame() + word(3) +
+                              QByteArray::fromHex("00000000 00 03 0014 0000");
+    for (const qsizetype chunkSize : {stream.size(), qsizetype{1}, qsizetype{7}, qsizetype{40}}) {
+        Peer client;
+        for (qsizetype start = 0; start < stream.size(); start += chunkSize)
+            EXPECT_EQ(client.router().unpack(stream.mid(start, chunkSize)), StreamState::INTACT);
+        EXPECT_THAT(client.heard, ElementsAre(1, 2, 3, HEART)) << chunkSize;
+    }
+}
+
+class Socket : public testing::Test {
+protected:
+    void connect() { client.socket().connect("127.0.0.1", server.port()); }
+
+    void connectAndWait() {
+        const int before = server.connectionCount();
+        connect();
+        ASSERT_TRUE(waitUntil([&] { return client.socket().connected() && server.connectionCount() > before; }));
+    }
+
+    /// The setting words that the server has got, with 0 for a login, once a heartbeat has flushed the line.
+    std::vector<int> arrived() {
+        client.send(PackHeartBeatCmd{});
+        server.waitFor({20, 0});
+        std::vector<int> words;
+        for (const Message& message : server.received())
+            if (message.kind == Message::COMMAND)
+                words.push_back(message.id == LOGIN ? 0 : message.reader().i32());
+        return words;
+    }
+
+    rehearsal::StandInServer server;
+    Peer client;
+};
+
+TEST_F(Socket, RetriesSendOneLoginBehindTheFramesQueuedBefore) {
+    server.stop();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        connect();
+        client.send(PackMeetingCmd_1{});
+        ASSERT_TRUE(waitUntil([&] { return client.errors == attempt; }));
+        EXPECT_FALSE(client.socket().connected());
+        client.sendWord(attempt);
+    }
+    server.listen();
+    connect();
+    client.send(PackMeetingCmd_1{});
+    EXPECT_THAT(arrived(), ElementsAre(1, 2, 0));
+}
+
+TEST_F(Socket, NothingOfOneClassReachesTheNext) {
+    client.send(PackMeetingCmd_1{});
+    client.sendWord(1);
+    client.socket().conect_times = 2;
+    client.socket().disConnect();
+    client.sendWord(2);
+    EXPECT_EQ(client.socket().conect_times, 0);
+
+    connect();
+    client.sendWord(3);
+    EXPECT_THAT(arrived(), ElementsAre(3));
+}
+
+TEST_F(Socket, OnlyAnAcceptedLoginResetsTheRetries) {
+    client.socket().conect_times = 2;
+    connectAndWait();
+    server.sendBytes(Message::error(LOGIN, -100001).frame() + word(1));
+    ASSERT_TRUE(waitUntil([&] { return !client.heard.empty(); }));
+    EXPECT_EQ(client.socket().conect_times, 2);
+
+    server.send(Message::reply(LOGIN, QByteArray(33, '\0')));
+    EXPECT_TRUE(waitUntil([&] { return client.socket().conect_times == 0; }));
+}
+
+TEST_F(Socket, ANewConnectionForgetsHalfAFrame) {
+    connectAndWait();
+    server.sendBytes(word(1) + word(2).first(15));
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return client.closes == 1; }));
+
+    connectAndWait();
+    server.sendBytes(word(3));
+    ASSERT_TRUE(waitUntil([&] { return client.heard.size() == 2; }));
+    EXPECT_THAT(client.heard, ElementsAre(1, 3));
+    EXPECT_EQ(client.errors, 0);
+}
+
+TEST_F(Socket, NegativeLengthEndsTheConnectionWithOneError) {
+    connectAndWait();
+    server.sendBytes(word(1) + QByteArray::fromHex("ffffffff 08 01 0007 0001") + word(2));
+    ASSERT_TRUE(waitUntil([&] { return server.clients().empty(); }));
+    EXPECT_FALSE(client.socket().connected());
+
+    connectAndWait();
+    server.sendBytes(word(3));
+    ASSERT_TRUE(waitUntil([&] { return client.heard.size() == 2; }));
+    EXPECT_THAT(client.heard, ElementsAre(1, 3));
+    EXPECT_EQ(client.errors, 1);
+    EXPECT_EQ(client.closes, 0);
+}
+
+TEST_F(Socket, AHandlerMayDisconnectInTheMiddleOfAChunk) {
+    client.bus().addEventListener(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING, [&] { client.socket().disConnect(); });
+    connectAndWait();
+    server.sendBytes(word(1) + word(2));
+    ASSERT_TRUE(waitUntil([&] { return server.clients().empty(); }));
+    EXPECT_THAT(client.heard, ElementsAre(1, 2));
+    EXPECT_EQ(client.errors + client.closes, 0);
+}
+
+TEST_F(Socket, AHandlerThatReconnectsDropsTheRestOfTheChunk) {
+    client.bus().addEventListener(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING, [&] { connect(); });
+    connectAndWait();
+    server.sendBytes(word(1) + word(2));
+    ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == 2; }));
+    EXPECT_THAT(client.heard, ElementsAre(1));
+}
+
+TEST(StandInServer, ForwardsByForwardType) {
+    rehearsal::StandInServer server;
+    std::array<Peer, 3> peers;
+    for (int userId = 1; const Peer& peer : peers) {
+        peer.socket().connect("127.0.0.1", server.port());
+        const int roomId = userId == 3 ? 2 : 1;
+        peer.socket().callRemote(Message::command({6, 1}, Payload{}.i32(userId).i32(roomId).i32(1), userId).frame());
+        server.waitFor({6, 1});
+        ++userId;
+    }
+    for (const int forward : {0, 2, 3, 4, 5, 1}) {
+        Message message = Message::command(SETTING, Payload{}.i32(forward), 1);
+        message.forward = Message::Forward{forward};
+        message.listedUsers = {3};
+        peers[0].socket().callRemote(message.frame());
+    }
+    ASSERT_TRUE(waitUntil([&] { return std::ranges::all_of(peers, [](const Peer& p) { return !p.heard.empty() && p.heard.back() == 1; }); }));
+    EXPECT_THAT(peers[0].heard, ElementsAre(2, 1));
+    EXPECT_THAT(peers[1].heard, ElementsAre(2, 3, 1));
+    EXPECT_THAT(peers[2].heard, ElementsAre(4, 1));
+}
+
+} // namespace
+} // namespace velquo::test
