@@ -9,7 +9,13 @@ namespace {
 
 /// The rate must not fall with the number of frames in the chunk.
 void decodeChatFramesInOneChunk(benchmark::State& state) {
-    const auto line = rehearsal::Payload{}.i32(7).i32(0).utf("小明").utf("<font size='14'>老师好，我有一个问题</font>").i32(0).utf("1700000000000");
+    const auto line = rehearsal::Payload{}
+                          .i32(7)
+                          .i32(0)
+                          .utf("小明")
+                          .utf("<font size='14'>老师好，我有一个问题</font>")
+                          .i32(0)
+                          .utf("1700000000000");
     const QByteArray chunk = rehearsal::Message::command({5, 1}, line).frame().repeated(state.range(0));
 
     const test::ProtocolRig rig;

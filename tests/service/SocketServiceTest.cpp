@@ -25,7 +25,8 @@ QByteArray word(int value) {
 /// A client that notes the setting words and heartbeats that it hears, and how its connection fares.
 struct Peer : ProtocolRig {
     Peer() {
-        bus().addEventListener(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING, [this](PackSystemSyncSettingEvent& event) { heard.push_back(event.obj); });
+        bus().addEventListener(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING,
+                               [this](PackSystemSyncSettingEvent& event) { heard.push_back(event.obj); });
         bus().addEventListener(PackHeartBeatEvent::HEART, [this] { heard.push_back(HEART); });
         bus().addEventListener(SocketEvent::ERROR, [this] { ++errors; });
         bus().addEventListener(SocketEvent::CLOSE, [this] { ++closes; });
@@ -47,7 +48,8 @@ struct Peer : ProtocolRig {
 
 TEST(Reassembly, AnyChunkingRaisesTheSameEventsAndABadFrameLosesOnlyItself) {
     const QByteArray stream = word(1) + Message::command(SETTING, Payload{}.i16(9)).frame() + word(2) +
-                              Message::command({42, 1}, Payload{}.i32(9)).frame() + QByteArray::fromHex("00000000 08 01 0007 0001") +
+                              Message::command({42, 1}, Payload{}.i32(9)).frame() +
+                              QByteArray::fromHex("00000000 08 01 0007 0001") +
                               Message::command({7, 7}, Payload{}.i8(1).i8(1).i32(0x7fffffff)).frame() + word(3) +
                               QByteArray::fromHex("00000000 00 03 0014 0000");
     for (const qsizetype chunkSize : {stream.size(), qsizetype{1}, qsizetype{7}, qsizetype{40}}) {
@@ -150,7 +152,8 @@ TEST_F(Socket, NegativeLengthEndsTheConnectionWithOneError) {
 }
 
 TEST_F(Socket, AHandlerMayDisconnectInTheMiddleOfAChunk) {
-    client.bus().addEventListener(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING, [&] { client.socket().disConnect(); });
+    client.bus().addEventListener(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING,
+                                  [&] { client.socket().disConnect(); });
     connectAndWait();
     server.sendBytes(word(1) + word(2));
     ASSERT_TRUE(waitUntil([&] { return server.clients().empty(); }));
@@ -182,7 +185,9 @@ TEST(StandInServer, ForwardsByForwardType) {
         message.listedUsers = {3};
         peers[0].socket().callRemote(message.frame());
     }
-    ASSERT_TRUE(waitUntil([&] { return std::ranges::all_of(peers, [](const Peer& p) { return !p.heard.empty() && p.heard.back() == 1; }); }));
+    ASSERT_TRUE(waitUntil([&] {
+        return std::ranges::all_of(peers, [](const Peer& p) { return !p.heard.empty() && p.heard.back() == 1; });
+    }));
     EXPECT_THAT(peers[0].heard, ElementsAre(2, 1));
     EXPECT_THAT(peers[1].heard, ElementsAre(2, 3, 1));
     EXPECT_THAT(peers[2].heard, ElementsAre(4, 1));

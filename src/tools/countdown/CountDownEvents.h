@@ -16,7 +16,8 @@ struct LibCountDownIngEvent : Event, CountDownState {
 struct CountDownViewEvent : Event {
     static constexpr EventType START_COUNT{"event.CountDownViewEvent.START_COUNT"};
 
-    CountDownViewEvent(EventType type, CountConfConst forwardType, SystemConst status, int second, bool totalTimeCache = false)
+    CountDownViewEvent(EventType type, CountConfConst forwardType, SystemConst status, int second,
+                       bool totalTimeCache = false)
         : Event(type), forwardType(forwardType), status(status), second(second), totalTimeCache(totalTimeCache) {}
 
     CountConfConst forwardType;

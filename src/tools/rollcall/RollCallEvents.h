@@ -36,8 +36,10 @@ struct RollCallPopupEvent : Event {
     static constexpr EventType UPDATE_PAINT_AUTH{"com.events.view.popup.rollCall.RollCallPopupEvent.updatePaintAuth"};
     static constexpr EventType CLEAN_UP{"com.events.view.popup.rollCall.RollCallPopupEvent.clean_up"};
     static constexpr EventType SAVE_RANDOM_NUM{"com.events.view.popup.rollCall.RollCallPopupEvent.save_random_num"};
-    static constexpr EventType TOINT_RANDOM_PERSON{"com.events.view.popup.rollCall.RollCallPopupEvent.toint.random_person"};
-    static constexpr EventType UPDATE_RANDOM_PERSON{"com.events.view.popup.rollCall.RollCallPopupEvent.updateRandomPerson"};
+    static constexpr EventType TOINT_RANDOM_PERSON{
+        "com.events.view.popup.rollCall.RollCallPopupEvent.toint.random_person"};
+    static constexpr EventType UPDATE_RANDOM_PERSON{
+        "com.events.view.popup.rollCall.RollCallPopupEvent.updateRandomPerson"};
     static constexpr EventType UPDATE_RANDOM_NUM{"com.events.view.popup.rollCall.RollCallPopupEvent.updateRandomNum"};
 
     explicit RollCallPopupEvent(EventType type, int animationType = 0) : Event(type), animationType(animationType) {}

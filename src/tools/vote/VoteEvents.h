@@ -36,7 +36,8 @@ struct LibTheVoteStartEvent : Event {
 struct LibEndTheVoteEvent : Event {
     static constexpr EventType END_THEVOTE{"event.LibEndTheVoteEvent.END_THEVOTE"};
 
-    LibEndTheVoteEvent(EventType type, std::vector<VoteAnswer> objs, int size) : Event(type), objs(std::move(objs)), size(size) {}
+    LibEndTheVoteEvent(EventType type, std::vector<VoteAnswer> objs, int size)
+        : Event(type), objs(std::move(objs)), size(size) {}
 
     std::vector<VoteAnswer> objs;
     /// The number of options.
