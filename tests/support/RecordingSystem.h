@@ -13,12 +13,20 @@ struct RecordingSystem : System {
     int soundSettingsOpened = 0;
     bool hostPagePresent = false;
     QStringList hostPageCalls;
+    struct {
+        QString address;
+        QString suggestedName;
+        Callback<> cancel;
+    } lastDownload;
 
     void exit(int status) override { exitStatus = status; }
     void keepAwake() override { keptAwake = true; }
     void openSoundSettings() override { ++soundSettingsOpened; }
     bool hasHostPage() const override { return hostPagePresent; }
     void callHostPage(const QString& function) override { hostPageCalls.append(function); }
+    void download(const QString& address, const QString& suggestedName, Callback<> cancelled) override {
+        lastDownload = {address, suggestedName, std::move(cancelled)};
+    }
     void browse(const QUrl& url) override { browsed.append(url.toString(QUrl::FullyEncoded)); }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/device/DesktopSystem.h"
 
 #include "platform/base/Log.h"
+#include "platform/device/FileDownload.h"
 #include "platform/events/EventLoop.h"
 
 #include <QApplication>
@@ -56,6 +57,10 @@ void DesktopSystem::openSoundSettings() {
             return;
     }
     writeLog("This desktop has no panel of sound settings");
+}
+
+void DesktopSystem::download(const QString& address, const QString& suggestedName, Callback<> cancelled) {
+    download_ = std::make_unique<FileDownload>(address, suggestedName, std::move(cancelled));
 }
 
 void DesktopSystem::browse(const QUrl& url) {

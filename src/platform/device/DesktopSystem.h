@@ -8,6 +8,8 @@ class QApplication;
 
 namespace velquo {
 
+class FileDownload;
+
 /// A Linux desktop, and the event loop of the program that runs on it.
 class DesktopSystem final : public System {
 public:
@@ -21,11 +23,13 @@ public:
     void exit(int status) override;
     void keepAwake() override;
     void openSoundSettings() override;
+    void download(const QString& address, const QString& suggestedName, Callback<> cancelled) override;
 
 private:
     void browse(const QUrl& url) override;
 
     std::unique_ptr<QApplication> application_;
+    std::unique_ptr<FileDownload> download_;
 };
 
 } // namespace velquo

@@ -46,12 +46,12 @@ void System::deactivate() {
     deactivationListener_();
 }
 
-bool System::openInBrowser(const QString& address) {
-    const auto url = webAddress(address);
+bool System::openInBrowser(const QString& address, std::initializer_list<QStringView> schemes) {
+    const auto url = checkedAddress(address, schemes);
     if (url)
         browse(*url);
     else
-        writeLog("Not opened, since it is no http or https address: " + address);
+        writeLog("Not opened, since it has no host or the wrong scheme: " + address);
     return url.has_value();
 }
 

@@ -28,8 +28,11 @@ public:
     void watchDeactivation(Callback<> listener);
     void deactivate();
 
-    /// Opens an http or https address in the user's browser. Returns false, and does nothing, for any other.
-    bool openInBrowser(const QString& address);
+    /// Opens an address in the user's browser. Returns false, and does nothing, when it has none of the schemes.
+    bool openInBrowser(const QString& address, std::initializer_list<QStringView> schemes = {u"http", u"https"});
+
+    /// Asks the user where to save an http or https address, and downloads it there. Only a refusal is reported.
+    virtual void download(const QString& /*address*/, const QString& /*suggestedName*/, Callback<> /*cancelled*/) {}
 
     /// Ends the application once the running handler has returned.
     virtual void exit(int /*status*/ = 0) {}

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Rgb SELECTION_COLOR = 0xBFE9F6;
 constexpr double CARET_WIDTH = 1;
+constexpr double MAX_TAP_TRAVEL = 12;
 
 double validLength(double length) {
     return std::isfinite(length) ? std::max(length, 0.0) : 0;
@@ -21,6 +22,7 @@ double validLength(double length) {
 } // namespace
 
 TextField::TextField() {
+    addEventListener(PointerEvent::PRESS, this, [this](PointerEvent& press) { pressedAt_ = press.stagePosition; });
     addEventListener(PointerEvent::CLICK, this, &TextField::onClick);
 }
 
@@ -241,7 +243,10 @@ bool TextField::hasFocus() const {
     return stage() && stage()->focus().get() == this;
 }
 
-void TextField::onClick() {
+void TextField::onClick(const PointerEvent& click) {
+    // The finger may have been scrolling the list that holds the field.
+    if ((click.stagePosition - pressedAt_).manhattanLength() > MAX_TAP_TRAVEL)
+        return;
     const auto index = getCharIndexAtPoint(pointerPosition());
     if (const auto url = index ? getTextFormat(*index).url : std::nullopt)
         dispatchEvent(TextEvent{TextEvent::LINK, *url});

@@ -153,7 +153,7 @@ private:
     void setComposition(const QString& text, int caret);
     bool takesKeys() const { return type_ == TextFieldType::INPUT || selectable_; }
     void prepareEditor();
-    void onClick();
+    void onClick(const PointerEvent& click);
 
     StyledText content_;
     TextFormat defaultFormat_;
@@ -169,6 +169,7 @@ private:
     Rgb borderColor_ = 0x000000;
     int scrollV_ = 0;
     double scrollH_ = 0;
+    QPointF pressedAt_;
 
     TextFieldType type_ = TextFieldType::DYNAMIC;
     bool selectable_ = false;

@@ -34,7 +34,8 @@ TEST(Markup, ElementsFormatTheTextInsideThem) {
         {"<font size='100000'>x", {.size = MAX_MARKUP_FONT_SIZE}},
         {"<font size='20'><font size='-30'>x", {.size = 1}},
         {"<font size='20'><font size='+2' color='#1'></font>x", {.size = 20}},
-        {"<u><a target='_blank' href='http://a.b/?c=1&amp;d=2&e'>x", {.underline = true, .url = "http://a.b/?c=1&d=2&e"}},
+        {"<u><a target='_blank' href='http://a.b/?c=1&amp;d=2&e'>x",
+         {.underline = true, .url = "http://a.b/?c=1&d=2&e"}},
         {"<i><b><u></b>x", {.italic = true}},
     };
     for (const auto& [markup, format] : cases)

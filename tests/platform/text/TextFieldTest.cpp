@@ -1,5 +1,6 @@
 #include "platform/text/TextField.h"
 
+#include "platform/display/TextInputClient.h"
 #include "support/Printers.h"
 #include "support/StageTest.h"
 
@@ -97,6 +98,7 @@ TEST_F(TextFieldTest, ReportsATapOnALinkOnly) {
     tap(field->getCharBoundaries(0)->center());
     tap(field->getCharBoundaries(2)->center());
     tap({90, 10});
+    drag({30, 50}, {30, 10});
     EXPECT_EQ(links, QStringList{"http://a.b"});
     EXPECT_FALSE(field->hasFocus());
 }
