@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kxlibrary/mui/KxUIBuilders.h"
+
+namespace velquo {
+
+/// The pad's label.
+class VqLabel : public KxLabel {
+public:
+    /// What `suitText` adds to the width and the height of the text.
+    static int TEXT_HGAP();
+    static constexpr int TEXT_VGAP = 6;
+
+    static std::shared_ptr<VqLabel> create(const QString& text, double width, double height,
+                                           Container* parent = nullptr, double x = 0, double y = 0,
+                                           int size = KxUILabelUtils::DEFAULT_FONT_SIZE,
+                                           Rgb color = KxUILabelUtils::DEFAULT_COLOR,
+                                           TextAlign align = TextAlign::CENTER);
+
+    /// Fits the label to its text; it stays where it is.
+    void suitText();
+};
+
+} // namespace velquo
