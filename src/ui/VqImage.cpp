@@ -36,7 +36,7 @@ std::shared_ptr<VqImage> VqImage::create(const QString& url, Container* containe
 }
 
 void VqImage::createChildren() {
-    removeEventListeners(); // The only one so far is the base's watch for leaving the stage.
+    stopWatchingRemoval();
     setMouseEnabled(false);
     setMouseChildren(false);
     bitmap_ = addChild(make<KxBitmap>());

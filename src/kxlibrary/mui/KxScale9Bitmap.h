@@ -2,7 +2,6 @@
 
 #include "kxlibrary/core/KxSprite.h"
 
-
 namespace velquo {
 
 /// Stretches a picture to any size and keeps its border: the corners are never scaled, the edges only along their
