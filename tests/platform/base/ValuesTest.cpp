@@ -1,0 +1,42 @@
+#include "platform/base/Concat.h"
+#include "platform/base/Xml.h"
+
+#include <gmock/gmock.h>
+
+namespace velquo {
+namespace {
+
+TEST(NumbersTest, ToInt32CutsTowardZeroAndWraps) {
+    const std::pair<double, int> cases[] = {
+        {1.9, 1},          {-1.9, -1},    {2147483648.0, INT32_MIN}, {4294967301.0, 5}, {-4294967301.0, -5}, {1e300, 0},
+        {NOT_A_NUMBER, 0}, {INFINITY, 0},
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(toInt32(value), expected) << value;
+}
+
+TEST(NumbersTest, ReadsAndWritesTexts) {
+    EXPECT_EQ(toNumber(u" -0.5 "), -0.5);
+    EXPECT_EQ(toNumber(u"0x1F"), 31);
+    EXPECT_EQ(toNumber(u""), 0);
+    EXPECT_TRUE(std::isnan(toNumber(u"12px")));
+    EXPECT_EQ(leadingInteger(u"-12px"), -12);
+    EXPECT_EQ(leadingInteger(u"true"), 0);
+    EXPECT_EQ(concat(1441708200000.0, " ", 0.1, " ", -0.0, " ", true, " ", std::int8_t{7}),
+              "1441708200000 0.1 0 true 7");
+}
+
+TEST(XmlTest, WhatIsMissingOrMalformedReadsAsEmpty) {
+    const XmlElement root = XmlElement::parse("<r><a><b n='1'>化学 &amp; x</b></a><c/><c/></r>");
+    EXPECT_EQ(root.child("a/b").text, "化学 & x");
+    EXPECT_EQ(root.child("a/b").attribute("n"), "1");
+    EXPECT_EQ(root.children("c").size(), 2U);
+    EXPECT_TRUE(root.child("a/x/y").isEmpty());
+
+    for (const QString& broken :
+         {QString(), QString("<r><a></r>"), QString("<r><a/>"), QString("<a>").repeated(50'000)})
+        EXPECT_TRUE(XmlElement::parse(broken).isEmpty()) << qPrintable(broken.left(20));
+}
+
+} // namespace
+} // namespace velquo
