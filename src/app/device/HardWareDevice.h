@@ -11,8 +11,9 @@ struct HardWareDevice {
 
     static inline OperatingSystem operating_system = SYS_ANDROID;
 
-    /// Sets operating_system from the first two words of the system's description of itself.
-    static void getDeviceInfo(const QString& systemDescription);
+    /// Tells the system by the first two words of its description of itself.
+    static OperatingSystem systemOf(const QString& description);
+    static void getDeviceInfo(const QString& description) { operating_system = systemOf(description); }
 
     static bool isIos() { return operating_system == SYS_IOS; }
 };

@@ -3,6 +3,15 @@
 #include "platform/wiring/Injector.h"
 #include "service/parse/SCPacker.h"
 #include "service/socket/SocketService.h"
+#include "session/meeting/HeartBeatModel.h"
+#include "session/meeting/MeetingModel.h"
+#include "session/meeting/MessageModel.h"
+#include "session/profile/ImageCacheModel.h"
+#include "session/room/RoomModel.h"
+#include "session/room/RoomSettingModel.h"
+#include "session/setting/SettingModel.h"
+#include "session/setting/SystemModel.h"
+#include "session/user/UserModel.h"
 #include "view/contact/ContectModel.h"
 #include "view/model/UIModel.h"
 
@@ -37,6 +46,15 @@ BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
     // Application
 
     // Session
+    injector.mapSingletonOf<IUserModel, UserModel>();
+    injector.mapSingletonOf<IRoomModel, RoomModel>();
+    injector.mapSingletonOf<IRoomSettingModel, RoomSettingModel>();
+    injector.mapSingletonOf<IMeetingModel, MeetingModel>();
+    injector.mapSingletonOf<IMessageModel, MessageModel>();
+    injector.mapSingletonOf<ISettingModel, SettingModel>();
+    injector.mapSingletonOf<ISystemModel, SystemModel>();
+    injector.mapSingletonOf<IHeatBeatModel, HeartBeatModel>();
+    injector.mapSingletonOf<IImageCacheModel, ImageCacheModel>();
 
     // Screen
     injector.mapSingletonOf<IUIModel, UIModel>();
