@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/H264Settings.h"
 #include "platform/media/MediaConnection.h"
 #include "platform/media/VideoSource.h"
 #include "platform/time/Clock.h"
@@ -10,13 +11,6 @@ class Camera;
 class Microphone;
 class Publisher;
 class Subscriber;
-struct StreamTarget;
-
-/// Asks for H.264 in place of the default video codec.
-struct H264Settings {
-    QString profile;
-    QString level;
-};
 
 /// Publishes or plays one named live stream at a time on a media connection. Nothing here blocks, and a closed stream
 /// can be used again under any name.
@@ -67,8 +61,11 @@ public:
     };
 
 private:
-    /// Where to open the stream, or none after reporting `failureCode` because the connection is down.
-    std::optional<StreamTarget> begin(const QString& name, const QString& failureCode);
+    /// Wraps a handler so that it hears nothing once the present use has ended.
+    template <typename News>
+    Callback<const News&> whileInUse(Callback<const News&> LiveStream::* handler);
+    /// False, with `failureCode` reported later, when the connection is down.
+    bool begin(const QString& failureCode);
     void onConnectionEnded(MediaConnection::Ending ending);
     void onVideoSizeChanged() override;
     void stopTransport();

@@ -8,7 +8,8 @@
 namespace velquo {
 
 class MixerLink;
-class SoundClip;
+struct SoundClip;
+struct MediaLocation;
 class SoundPlayback;
 class Worker;
 
@@ -53,7 +54,7 @@ public:
     Seconds length() const;
 
 private:
-    void load(const QString& location, const char* protocols, Seconds bufferTime);
+    void load(const MediaLocation& location, Seconds bufferTime);
 
     std::shared_ptr<SoundClip> clip_;
     std::unique_ptr<Worker> loader_;

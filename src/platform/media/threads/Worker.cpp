@@ -1,4 +1,4 @@
-#include "platform/media/Worker.h"
+#include "platform/media/threads/Worker.h"
 
 #include "platform/base/Concat.h"
 #include "platform/base/Log.h"
