@@ -1,0 +1,161 @@
+#include "chat/view/list/ChatItemViews.h"
+
+#include "app/config/LanguageUtil.h"
+#include "app/utils/TimeUtils.h"
+#include "chat/richtext/RichTextArea.h"
+#include "chat/view/SenderName.h"
+#include "configs/layout/VqUILayoutManager.h"
+#include "platform/base/Concat.h"
+#include "platform/display/Bitmap.h"
+#include "ui/VqImage.h"
+#include "ui/VqLabel.h"
+
+#include <QRegularExpression>
+
+namespace velquo {
+namespace {
+
+constexpr const auto& layout = VqUILayoutManager::chatView;
+constexpr double INITIAL_TEXT_HEIGHT = 100;
+/// Leaves room for the time on the same line.
+constexpr int MAX_NAME_WIDTH = 130;
+
+struct RoleSkins {
+    const char* ring;
+    const char* ownBubble;
+    const char* otherBubble;
+};
+
+RoleSkins skinsOf(UserRoleType role) {
+    switch (role) {
+    case UserRoleType::TECH_SUPPORT: return {"c_x_1_1", "c_x_2_1", "c_x_3_1"};
+    case UserRoleType::VIP_GUEST: return {"c_x_1_2", "c_x_2_2", "c_x_3_2"};
+    case UserRoleType::TEACHER: return {"c_x_1_3", "c_x_2_3", "c_x_3_3"};
+    case UserRoleType::AUDITOR: return {"c_x_1_4", "c_x_2_4", "c_x_3_4"};
+    case UserRoleType::TRIAL:
+    case UserRoleType::TRIAL_ALL: return {"c_x_1_5", "c_x_2_5", "c_x_3_5"};
+    case UserRoleType::TRIAL_MEMBER: return {"c_x_1_6", "c_x_2_6", "c_x_3_6"};
+    default: return {"c_x_1_7", "c_x_2_7", "c_x_3_7"};
+    }
+}
+
+/// Empty for a time stamp that is no date: it comes from the sender.
+QString timeText(double timeStamp) {
+    constexpr double YEAR_10000 = 253402300800000;
+    if (!(timeStamp >= 0 && timeStamp < YEAR_10000))
+        return {};
+    return Utility::getTimeStr(QDateTime::fromMSecsSinceEpoch(std::llround(timeStamp)));
+}
+
+std::shared_ptr<VqLabel> addLabel(Container& parent, const QString& text, double y, Rgb color, TextAlign align) {
+    auto label = VqLabel::create(text, 0, 0, &parent, 0, y, layout.getChatOutBoxItemTextFontSize(), color, align);
+    label->suitText();
+    return label;
+}
+
+} // namespace
+
+void VqChatItemHeadIconView::createChildren() {
+    headIcon_ = addChild(make<HeadIcon>(shared(this)));
+    defaultPicture_ = VqImage::create("u_1_6", this);
+    photo_ = addChild(make<Bitmap>(nullptr, Smoothing::ON));
+    ring_ = addChild(make<VqImage>());
+}
+
+void VqChatItemHeadIconView::setData(UserRoleType role, int userId) {
+    ring_->setSource(skinsOf(role).ring);
+    setSize(ring_->uiWidth(), ring_->uiHeight());
+    defaultPicture_->setSize(uiWidth(), uiHeight());
+    for (Node* layer : std::initializer_list<Node*>{defaultPicture_.get(), photo_.get(), ring_.get()})
+        layer->setPosition(-uiWidth(), -uiHeight());
+    if (userId != 0)
+        headIcon_->setUserId(userId);
+}
+
+void VqChatItemHeadIconView::setHeadBitmap(std::shared_ptr<BitmapData> photo) {
+    if (!photo)
+        return;
+    photo_->setBitmapData(std::move(photo));
+    photo_->setWidth(uiWidth());
+    photo_->setHeight(uiHeight());
+}
+
+void VqChatItemView::createChildren() {
+    head_ = addChild(make<VqChatItemHeadIconView>());
+    text_ = addChild(make<RichTextEx>(layout.getChatOutBoxWidth(), INITIAL_TEXT_HEIGHT));
+    text_->setDefaultTextFormat({.size = layout.getChatOutBoxItemTextFontSize()});
+}
+
+void VqChatItemView::update(const ChatShowVO& record) {
+    head_->setData(record.roldId, 0);
+    text_->setRichText(layout.getChatItemSize(record.content));
+    const QRectF bubble = addBubble(record);
+
+    const double ringOffset = layout.getChatOutBoxItemCircleImgOffsetX();
+    head_->moveto(record.isMyself ? bubble.right() + ringOffset : ringOffset,
+                  bubble.bottom() - layout.getChatOutBoxItemHeadIconOffsetY());
+    text_->setPosition(layout.getChatOutBoxItemTextOffsetX(record.isMyself),
+                       std::floor((bubble.height() - text_->height()) / 2));
+
+    const double labelY = head_->y() + layout.getChatOutBoxItemNameTextOffsetY();
+    addTime(record, bubble, labelY);
+    addName(record, labelY);
+    setUiHeight(bubble.height());
+}
+
+QRectF VqChatItemView::addBubble(const ChatShowVO& record) {
+    const RoleSkins skins = skinsOf(record.roldId);
+    const int offset = layout.getChatOutBoxItemInputImgOffsetX(record.isMyself);
+    const auto bubble =
+        VqScale9Image::create(record.isMyself ? skins.ownBubble : skins.otherBubble,
+                              layout.getChatOutBoxItemBackScale9(), this,
+                              record.isMyself ? -offset : offset - head_->uiWidth());
+    bubble->setUiHeight(std::max<double>(text_->height() + layout.getChatOutBoxItemButtomSpace(), bubble->uiHeight()));
+    return {bubble->position(), bubble->uiSize()};
+}
+
+void VqChatItemView::addTime(const ChatShowVO& record, const QRectF& bubble, double y) {
+    const auto time = addLabel(*this, timeText(record.timeStamp), y, 0x666666, TextAlign::RIGHT);
+    const int offset = layout.getChatOutBoxItemInputImgOffsetX(record.isMyself);
+    time->setX(record.isMyself ? bubble.left() + offset : bubble.right() - time->uiWidth() - offset);
+}
+
+void VqChatItemView::addName(const ChatShowVO& record, double y) {
+    const auto name =
+        addLabel(*this, shortenedName(record.nickName, layout.getChatOutBoxItemTextFontSize(), scaled(MAX_NAME_WIDTH)),
+                 y, 0x44B5DF, record.isMyself ? TextAlign::RIGHT : TextAlign::LEFT);
+    const double ringLeft = head_->x() - head_->uiWidth();
+    const int spare = head_->uiWidth() - name->uiWidth();
+    if (spare >= 0)
+        name->setX(ringLeft + std::floor(spare / 2.0));
+    else
+        name->setX(record.isMyself ? ringLeft + spare : ringLeft);
+}
+
+void ChatStripItemView::createChildren() {
+    strip_ = VqScale9Image::create("image_chat_mark_bg", {10, 10, 200, 10}, this, layout.getChatMaskItemBgX());
+    text_ = addChild(make<RichTextEx>(layout.getChatMaskItemLabelW(), INITIAL_TEXT_HEIGHT));
+    text_->setX(layout.getChatMaskItemLabelX());
+}
+
+void ChatStripItemView::fill(const QString& markup, const QString& color, int minHeight) {
+    text_->setRichText(
+        layout.getChatItemSize(concat("<font color='", color, "' face='Arial' size='12'>", markup, "</font>")));
+    setSize(layout.getChatMaskItemBgW(),
+            std::max<double>(text_->height() + 2 * layout.getChatMaskItemLabelY(), minHeight));
+    strip_->setSize(uiWidth(), uiHeight());
+    text_->setY(std::floor((uiHeight() - text_->height()) / 2));
+}
+
+void ChatMaskItemView::update(const ChatShowVO& record) {
+    static const QRegularExpression MARK{"^#\\d+#"};
+    fill(LanguageUtil::getText(208).replace("###", MARK.match(record.content).captured()), "#86600b",
+         layout.getChatMaskItemBgH());
+}
+
+void ChatDownTimeItemView::update(const ChatShowVO& record) {
+    const bool callsAssistant = record.contentType == ChatContentType::CHAT_TYPE_AT_VELQUO;
+    fill(callsAssistant ? LanguageUtil::getText(607) : record.content, "#666666");
+}
+
+} // namespace velquo

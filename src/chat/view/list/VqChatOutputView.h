@@ -1,0 +1,49 @@
+#pragma once
+
+#include "chat/ChatVO.h"
+#include "ui/VqSprite.h"
+
+#include <deque>
+
+namespace velquo {
+
+class VqScrollList;
+class VqVBox;
+
+/// The message list: the latest messages, the only-teacher filter and the count of unread messages.
+class VqChatOutputView : public VqSprite {
+public:
+    static constexpr int CHAT_MAX_NUM = 20;
+
+    /// Hears the unread count whenever a message or `clear` changes it.
+    Callback<int> unreadFunc;
+
+    void addItem(const ChatShowVO& record);
+    void clear();
+    /// For the button that shows the count, which needs no telling.
+    void onClearUnread() { unreadCount_ = 0; }
+
+    bool isOnlyTeacher() const { return isOnlyTeacher_; }
+    void setIsOnlyTeacher(bool onlyTeacher);
+
+    void destroy() override;
+
+protected:
+    void createChildren() override;
+
+private:
+    void setUnreadCount(int count);
+    bool passesFilter(const ChatShowVO& record) const;
+    void show(const ChatShowVO& record);
+    void relist();
+    void redraw();
+
+    /// Oldest first, whatever the filter.
+    std::deque<ChatShowVO> records_;
+    bool isOnlyTeacher_ = false;
+    int unreadCount_ = 0;
+    std::shared_ptr<VqScrollList> scrollList_;
+    std::shared_ptr<VqVBox> box_;
+};
+
+} // namespace velquo
