@@ -1,4 +1,5 @@
 #include "app/wiring/Bootstraps.h"
+#include "chat/model/ChatModel.h"
 #include "media/connection/StreamService.h"
 #include "platform/wiring/Injector.h"
 #include "service/parse/SCPacker.h"
@@ -61,6 +62,7 @@ BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
     injector.mapSingletonOf<IContectModel, ContectModel>();
 
     // Documents, whiteboard and chat
+    injector.mapSingletonOf<IChatModel, ChatModel>();
 
     // Tools
 }

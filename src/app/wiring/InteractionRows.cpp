@@ -1,4 +1,8 @@
 #include "app/wiring/Bootstraps.h"
+#include "chat/commands/ChatMessageCommands.h"
+#include "chat/commands/ChatSettingCommands.h"
+#include "chat/pad/ChatToolBarCommands.h"
+#include "chat/pad/SmileyCommands.h"
 #include "platform/wiring/CommandMap.h"
 
 namespace velquo {
@@ -20,6 +24,20 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     // Whiteboard
 
     // Chat
+    commands.map<ChatTabEvent, ChatTabItemClickCommand>(ChatTabEvent::CLICK_TAB_ITEM);
+    commands.map<ChatInputPanelEvent, ChatInputPanelSubmitCommand>(ChatInputPanelEvent::SUBMIT);
+    commands.map<ChatToolBarViewEvent, ChatToolBarSmileyBtnClickCommand>(ChatToolBarViewEvent::CLICK_SMILEY_BTN);
+    commands.map<SmileyPanelEvent, SmileyPanelItemClick>(SmileyPanelEvent::ITEM_CLICK);
+    commands.map<SmileyPanelEvent, SmileyPanelDelItemClickCommand>(SmileyPanelEvent::ITEM_DEL_CLICK);
+    commands.map<ChatToolBarViewEvent, ChatToolBarMagicBtnClickCommand>(ChatToolBarViewEvent::CLICK_MAGIC_BTN);
+    commands.map<MagicSmileyPanelEvent, MagicSmileyPanelItemClickCommand>(MagicSmileyPanelEvent::ITEM_CLICK);
+    commands.map<SmileyPanelEvent, SmileyPanelClickCloseCommand>(SmileyPanelEvent::CLOSE);
+    commands.map<MagicSmileyPanelEvent, MagicSmileyPanelClickCloseCommand>(MagicSmileyPanelEvent::CLOSE);
+    commands.map<ChatToolBarViewEvent, ChatToolBarClickLuathBtnCommand>(ChatToolBarViewEvent::CLICK_LAUGH_BTN);
+    commands.map<ChatToolBarViewEvent, ChatToolBarClickRostBtnCommand>(ChatToolBarViewEvent::CLICK_ROST_BTN);
+    commands.map<ChatToolBarViewEvent, ChatToolBarClickSaveBtnCommand>(ChatToolBarViewEvent::CLICK_SAVE);
+    commands.map<ChatToolBarViewEvent, ChatToolBarClickSearchBtnCommand>(ChatToolBarViewEvent::CLICK_SEARCH_BTN);
+    commands.map<FontToolBarEvent, ChatFontToolBarCommand>(FontToolBarEvent::SET_CHAT_FONT);
 
     // Tools
 }

@@ -1,4 +1,5 @@
 #include "app/wiring/Bootstraps.h"
+#include "chat/commands/ChatMessageCommands.h"
 #include "platform/wiring/CommandMap.h"
 
 namespace velquo {
@@ -18,6 +19,7 @@ void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) 
     // Whiteboard
 
     // Chat
+    commands.map<ChatOutMessageEvent, ChatOutMessageCommand>(ChatOutMessageEvent::ON_CHAT_MESSAGE);
 
     // Tools
 }

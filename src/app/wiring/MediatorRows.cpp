@@ -1,5 +1,7 @@
 #include "app/wiring/Bootstraps.h"
+#include "chat/pad/ChatMediators.h"
 #include "platform/wiring/MediatorMap.h"
+#include "tools/animation/AnimationViewMediator.h"
 
 namespace velquo {
 
@@ -20,8 +22,15 @@ BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& media
     // Whiteboard
 
     // Chat
+    mediators.map<ChatInputPanel, ChatInputPanelMediator>();
+    mediators.map<ChatToolBarView, ChatToolBarViewMediator>();
+    mediators.map<SmileyPanel, SmileyPanelMediator>();
+    mediators.map<MagicSmileyPanel, MagicSmileyPanelMediator>();
+    mediators.map<ChatOutputPanel, ChatOutputPanelMediator>();
+    mediators.map<ChatTypeTabSp, ChatTypeTabSpMediator>();
 
     // Tools
+    mediators.map<AnimationView, AnimationViewMediator>();
 }
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "app/wiring/Bootstraps.h"
+#include "chat/commands/ChatMessageCommands.h"
 #include "platform/wiring/CommandMap.h"
 
 namespace velquo {
@@ -20,6 +21,8 @@ void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
     // Whiteboard
 
     // Chat
+    commands.map<PackChatToServerEvent, SeChatSendCommand>(PackChatToServerEvent::TO_SERVER_SEND_CHAT);
+    commands.map<PackChatEvent, ReChatReceive4PadCommand>(PackChatEvent::PACK_CHAT_RECEIVE);
 
     // Tools
 }

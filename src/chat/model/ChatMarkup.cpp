@@ -16,7 +16,8 @@ QString linkRun(const QString& address, int fontSize) {
 }
 
 QString plainRun(const QString& text, ChatContentType type) {
-    const bool isBalloon = type == ChatContentType::CHAT_TYPE_RED_BLOONS || type == ChatContentType::CHAT_TYPE_BLUE_BLOONS;
+    const bool isBalloon =
+        type == ChatContentType::CHAT_TYPE_RED_BLOONS || type == ChatContentType::CHAT_TYPE_BLUE_BLOONS;
     return concat("<font face='", FontConstants::DEFAULT_FONT, "' color='#", isBalloon ? "3d7ec" : "0", "' size='12'>",
                   escapeMarkup(text), "</font>");
 }

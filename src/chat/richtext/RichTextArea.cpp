@@ -89,8 +89,11 @@ void RichTextArea::setRichText(const QString& markup) {
 }
 
 void RichTextArea::appendRichText(const QString& markup) {
+    StyledText text = readMarkup(markup, textField_->defaultTextFormat());
+    if (text.length() > MAX_MARKUP_TEXT)
+        text.replace({MAX_MARKUP_TEXT, text.length()}, {"…", textField_->defaultTextFormat()});
     const int end = textField_->length();
-    textField_->replaceText({end, end}, readMarkup(markup, textField_->defaultTextFormat()));
+    textField_->replaceText({end, end}, text);
     followText();
 }
 
@@ -230,6 +233,11 @@ RichTextEx::RichTextEx(double width, double height) : RichTextArea(width, height
     textField()->addEventListener(TextEvent::LINK, [](const TextEvent& link) {
         System::current().openInBrowser(link.text, {u"http", u"https", u"ftp", u"mms"});
     });
+}
+
+void RichTextEx::setHeight(double height) {
+    textField()->setAutoSize(TextAutoSize::NONE);
+    resizeTo(width(), height);
 }
 
 } // namespace velquo

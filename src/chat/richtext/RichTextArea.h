@@ -14,6 +14,8 @@ public:
     static constexpr QChar PLACEHOLDER{u'\u3000'};
     /// Codes beyond these stay text, so that no message can flood the screen with animations.
     static constexpr int MAX_ICONS = 100;
+    /// Markup with more text than this is cut short, since laying it out would hold up the class.
+    static constexpr int MAX_MARKUP_TEXT = 4000;
 
     RichTextArea(double width, double height);
 
@@ -87,7 +89,8 @@ public:
     double width() const override { return textField()->width(); }
     double height() const override { return textField()->height(); }
     void setWidth(double width) override { resizeTo(width, height()); }
-    void setHeight(double height) override { resizeTo(width(), height); }
+    /// The area stops growing with its text.
+    void setHeight(double height) override;
 };
 
 } // namespace velquo

@@ -11,9 +11,8 @@ constexpr double FULL_LINE_MARGIN = 13;
 } // namespace
 
 RichTextInput::RichTextInput(double width, double height) : RichTextEx(width, height) {
+    RichTextEx::setHeight(height);
     TextField& field = *textField();
-    field.setAutoSize(TextAutoSize::NONE);
-    field.setHeight(height);
     field.setType(TextFieldType::INPUT);
     field.addEventListener(KeyEvent::KEY_DOWN, this, &RichTextInput::onKeyDown);
     field.addEventListener(KeyEvent::KEY_UP, this, &RichTextInput::onKeyUp);

@@ -53,7 +53,8 @@ void VqChatInputView::createChildren() {
     input_->addEventListener(TextEvent::CHANGE, this, &VqChatInputView::fitToText);
     fitToText();
 
-    // TODO(#8): if (const auto mark = VqViewManager::userMark.lock()) mark->onClickFun = {this, &VqChatInputView::submitMark};
+    // TODO(#8): if (const auto mark = VqViewManager::userMark.lock()) mark->onClickFun = {this,
+    // &VqChatInputView::submitMark};
 }
 
 void VqChatInputView::onSubmit() {

@@ -15,8 +15,8 @@ void VqChatEmotionSelectView::createChildren() {
     magicPanel_->onSetData(catalogue.magicSmileyConfig(), onPicked);
 
     const int tabY = smileyPanel_->uiHeight();
-    smileyTab_ = VqRadioButton::create("c_p_3_2", "c_p_3_1", "c_p_3_3", this, 0, tabY,
-                                       {this, [this] { select(Tab::SMILEYS); }});
+    smileyTab_ =
+        VqRadioButton::create("c_p_3_2", "c_p_3_1", "c_p_3_3", this, 0, tabY, {this, [this] { select(Tab::SMILEYS); }});
     magicTab_ = VqRadioButton::create("c_p_4_2", "c_p_4_1", "c_p_4_3", this, smileyTab_->uiWidth(), tabY,
                                       {this, [this] { select(Tab::MAGIC); }});
     setSize(smileyPanel_->uiWidth(), tabY + smileyTab_->uiHeight());

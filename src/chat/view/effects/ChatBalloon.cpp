@@ -28,7 +28,8 @@ QString withScaledFont(QString markup) {
     static const QRegularExpression SIZE{R"(size='(\d{1,4})'>)"};
     const auto size = SIZE.match(markup);
     if (size.hasMatch() && size.capturedEnd() == markup.indexOf("'>") + 2)
-        markup.replace(size.capturedStart(1), size.capturedLength(1), QString::number(scaled(size.captured(1).toInt())));
+        markup.replace(size.capturedStart(1), size.capturedLength(1),
+                       QString::number(scaled(size.captured(1).toInt())));
     return markup;
 }
 
@@ -47,7 +48,6 @@ void VQChatBalloonView::setData(BalloonColor color, const ChatVO& message) {
 
     // What the balloon has no room for can be read in the message list.
     const auto text = addChild(make<RichTextEx>(VqUILayoutManager::chatView.getChatAnimatedTextWidth(), 0));
-    text->textField()->setAutoSize(TextAutoSize::NONE);
     text->setHeight(scaled(TEXT_HEIGHT));
     text->setDefaultTextFormat({.size = scaled(FONT_SIZE)});
     text->setRichText(withScaledFont(message.content));
@@ -74,7 +74,8 @@ void VqChatBalloonAnimatedView::drift() {
         return;
 
     removeFrameListener({this, &VqChatBalloonAnimatedView::drift});
-    Tween::to(body_, 0.5s, {.scaleX = 0.1, .scaleY = 0.1}, {.delay = 2s, .onComplete = {this, &Node::removeFromParent}});
+    Tween::to(body_, 0.5s, {.scaleX = 0.1, .scaleY = 0.1},
+              {.delay = 2s, .onComplete = {this, &Node::removeFromParent}});
 }
 
 } // namespace velquo

@@ -17,6 +17,8 @@ namespace {
 
 constexpr const auto& layout = VqUILayoutManager::chatView;
 constexpr double INITIAL_TEXT_HEIGHT = 100;
+/// Holds the longest message that can be typed. The ground of an item is one bitmap, which a peer must not inflate.
+constexpr int MAX_TEXT_HEIGHT = 2400;
 /// Leaves room for the time on the same line.
 constexpr int MAX_NAME_WIDTH = 130;
 
@@ -45,6 +47,12 @@ QString timeText(double timeStamp) {
     if (!(timeStamp >= 0 && timeStamp < YEAR_10000))
         return {};
     return Utility::getTimeStr(QDateTime::fromMSecsSinceEpoch(std::llround(timeStamp)));
+}
+
+void showMarkup(RichTextEx& text, const QString& markup) {
+    text.setRichText(layout.getChatItemSize(markup));
+    if (text.height() > scaled(MAX_TEXT_HEIGHT))
+        text.setHeight(scaled(MAX_TEXT_HEIGHT));
 }
 
 std::shared_ptr<VqLabel> addLabel(Container& parent, const QString& text, double y, Rgb color, TextAlign align) {
@@ -88,7 +96,7 @@ void VqChatItemView::createChildren() {
 
 void VqChatItemView::update(const ChatShowVO& record) {
     head_->setData(record.roldId, 0);
-    text_->setRichText(layout.getChatItemSize(record.content));
+    showMarkup(*text_, record.content);
     const QRectF bubble = addBubble(record);
 
     const double ringOffset = layout.getChatOutBoxItemCircleImgOffsetX();
@@ -106,10 +114,9 @@ void VqChatItemView::update(const ChatShowVO& record) {
 QRectF VqChatItemView::addBubble(const ChatShowVO& record) {
     const RoleSkins skins = skinsOf(record.roldId);
     const int offset = layout.getChatOutBoxItemInputImgOffsetX(record.isMyself);
-    const auto bubble =
-        VqScale9Image::create(record.isMyself ? skins.ownBubble : skins.otherBubble,
-                              layout.getChatOutBoxItemBackScale9(), this,
-                              record.isMyself ? -offset : offset - head_->uiWidth());
+    const auto bubble = VqScale9Image::create(record.isMyself ? skins.ownBubble : skins.otherBubble,
+                                              layout.getChatOutBoxItemBackScale9(), this,
+                                              record.isMyself ? -offset : offset - head_->uiWidth());
     bubble->setUiHeight(std::max<double>(text_->height() + layout.getChatOutBoxItemButtomSpace(), bubble->uiHeight()));
     return {bubble->position(), bubble->uiSize()};
 }
@@ -139,8 +146,7 @@ void ChatStripItemView::createChildren() {
 }
 
 void ChatStripItemView::fill(const QString& markup, const QString& color, int minHeight) {
-    text_->setRichText(
-        layout.getChatItemSize(concat("<font color='", color, "' face='Arial' size='12'>", markup, "</font>")));
+    showMarkup(*text_, concat("<font color='", color, "' face='Arial' size='12'>", markup, "</font>"));
     setSize(layout.getChatMaskItemBgW(),
             std::max<double>(text_->height() + 2 * layout.getChatMaskItemLabelY(), minHeight));
     strip_->setSize(uiWidth(), uiHeight());

@@ -24,7 +24,8 @@ void ChatToolBarView::createChildren() {
         VqButton::create("c_7_1", "c_7_1", "c_7_3", nullptr, 0, 0, raising(ChatToolBarViewEvent::CLICK_ROST_BTN));
     laughButton_ =
         VqButton::create("c_8_1", "c_8_1", "c_8_3", nullptr, 0, 0, raising(ChatToolBarViewEvent::CLICK_LAUGH_BTN));
-    addChild(make<VqHBox>())->addElements({smileyToggle_, typeButton_, onlyTeacherToggle_, flowerButton_, laughButton_});
+    addChild(make<VqHBox>())
+        ->addElements({smileyToggle_, typeButton_, onlyTeacherToggle_, flowerButton_, laughButton_});
 
     addChild(typePopup_)->moveto(typeButton_->x(), -typePopup_->uiHeight());
     setSize(VqUIRightViewLayout::width, flowerButton_->uiHeight());

@@ -1,4 +1,4 @@
-#include "chat/pad/ChatMessageCommands.h"
+#include "chat/commands/ChatMessageCommands.h"
 
 #include "app/log/Logger.h"
 #include "chat/model/IChatModel.h"

@@ -1,0 +1,51 @@
+#include "tools/animation/AnimationView.h"
+
+#include "chat/view/effects/VqChatMagicAnimateView.h"
+#include "configs/layout/RegionLayouts.h"
+
+namespace velquo {
+namespace {
+
+/// The chat's effects float over controls that must stay usable.
+template <typename Effect>
+std::shared_ptr<Effect> makeUntouchable() {
+    auto effect = make<Effect>();
+    effect->setMouseEnabled(false);
+    effect->setMouseChildren(false);
+    return effect;
+}
+
+} // namespace
+
+void AnimationView::openCountIngView() {
+    // TODO(#12): if (!countdown_) countdown_ = make<CountIngView>();
+    // addChild(countdown_)->setPosition(VqUILeftViewLayout::width, VqUITopViewLayout::height);
+}
+
+void AnimationView::upDataCountIng([[maybe_unused]] int second) {
+    // TODO(#12): if (countdown_) show the second
+}
+
+void AnimationView::closeCountIngView() {
+    // TODO(#12): removeChild(std::exchange(countdown_, nullptr));
+}
+
+void AnimationView::showRandom([[maybe_unused]] const std::shared_ptr<UserVO>& user) {
+    // TODO(#12): removeChild(rollCall_); rollCall_ = addChild(make<RandomSp>()); start it with the user
+}
+
+void AnimationView::showChatBall(BalloonColor color, const ChatVO& message) {
+    addChild(makeUntouchable<VqChatBalloonAnimatedView>())->show(color, message);
+}
+
+void AnimationView::playMagicSmiley(const ChatVO& message) {
+    addChild(makeUntouchable<VqChatMagicAnimateView>())->onPlay(message);
+}
+
+void AnimationView::destroy() {
+    countdown_ = nullptr;
+    rollCall_ = nullptr;
+    KxSprite::destroy();
+}
+
+} // namespace velquo
