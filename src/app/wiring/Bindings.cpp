@@ -1,3 +1,5 @@
+#include "app/content/ResModel.h"
+#include "app/launch/WebModel.h"
 #include "app/wiring/Bootstraps.h"
 #include "chat/model/ChatModel.h"
 #include "media/connection/StreamService.h"
@@ -14,6 +16,7 @@
 #include "session/setting/SystemModel.h"
 #include "session/user/UserModel.h"
 #include "view/contact/ContectModel.h"
+#include "view/menu/MenuModel.h"
 #include "view/model/UIModel.h"
 
 namespace velquo {
@@ -45,6 +48,8 @@ LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
 
 BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
     // Application
+    injector.mapSingletonOf<IResModel, ResModel>();
+    injector.mapSingletonOf<IWebModel, WebModel>();
 
     // Session
     injector.mapSingletonOf<IUserModel, UserModel>();
@@ -58,6 +63,7 @@ BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
     injector.mapSingletonOf<IImageCacheModel, ImageCacheModel>();
 
     // Screen
+    injector.mapSingletonOf<IMenuModel, MenuModel>();
     injector.mapSingletonOf<IUIModel, UIModel>();
     injector.mapSingletonOf<IContectModel, ContectModel>();
 

@@ -1,17 +1,21 @@
+#include "app/startup/VqBeginView.h"
 #include "app/wiring/Bootstraps.h"
 #include "chat/pad/ChatMediators.h"
 #include "platform/wiring/MediatorMap.h"
 #include "tools/animation/AnimationViewMediator.h"
+#include "view/left/HeadIcon.h"
 
 namespace velquo {
 
 // clang-format off: one row a line
 BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& mediators) {
     // Splash
+    mediators.map<VqBeginView, VqBeginViewMediator>();
 
     // Main frame
 
     // User cards and lists
+    mediators.map<HeadIcon, HeadIconMediator>();
 
     // Audio and video
 

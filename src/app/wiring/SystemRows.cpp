@@ -1,4 +1,6 @@
+#include "app/startup/StartUpCommands.h"
 #include "app/wiring/Bootstraps.h"
+#include "app/wiring/ZT4PCContext.h"
 #include "platform/wiring/CommandMap.h"
 
 namespace velquo {
@@ -10,6 +12,8 @@ void BootstrapCommands::initScreenShare([[maybe_unused]] CommandMap& commands) {
 
 void BootstrapCommands::initSystem([[maybe_unused]] CommandMap& commands) {
     // Start-up
+    commands.map<Event, StartUpCompleteCommand>(ContextEvent::STARTUP_COMPLETE);
+    commands.map<LoadEvent, LoadingCompleteCommand>(LoadEvent::COMPLETE);
 
     // Keyboard
 

@@ -8,9 +8,12 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
+#include <QIcon>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThreadPool>
+
+#include <malloc.h>
 
 namespace velquo {
 
@@ -29,6 +32,10 @@ DesktopSystem::DesktopSystem(int& argc, char** argv) {
 DesktopSystem::~DesktopSystem() {
     // What the client has dropped since the event loop ended.
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void DesktopSystem::setIcon(const QString& path) {
+    QApplication::setWindowIcon(QIcon(path));
 }
 
 int DesktopSystem::run() {
@@ -61,6 +68,11 @@ void DesktopSystem::openSoundSettings() {
 
 void DesktopSystem::download(const QString& address, const QString& suggestedName, Callback<> cancelled) {
     download_ = std::make_unique<FileDownload>(address, suggestedName, std::move(cancelled));
+}
+
+void DesktopSystem::reclaimMemory() {
+    // Later, since the running handler still holds most of what has just been dropped.
+    post([] { malloc_trim(0); });
 }
 
 void DesktopSystem::browse(const QUrl& url) {

@@ -17,6 +17,9 @@ public:
     DesktopSystem(int& argc, char** argv);
     ~DesktopSystem() override;
 
+    /// Gives the program's windows the picture in that file as their icon.
+    void setIcon(const QString& path);
+
     /// Runs until `exit` is called or the window is closed. Gives the exit status.
     int run();
 
@@ -24,6 +27,7 @@ public:
     void keepAwake() override;
     void openSoundSettings() override;
     void download(const QString& address, const QString& suggestedName, Callback<> cancelled) override;
+    void reclaimMemory() override;
 
 private:
     void browse(const QUrl& url) override;

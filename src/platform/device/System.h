@@ -39,6 +39,8 @@ public:
     /// Keeps the screen from going to sleep for as long as the application runs.
     virtual void keepAwake() {}
     virtual void openSoundSettings() {}
+    /// Hands the memory that the process has freed back to the system.
+    virtual void reclaimMemory() {}
 
     /// Whether the application is embedded in a web page whose functions it can call.
     virtual bool hasHostPage() const { return false; }

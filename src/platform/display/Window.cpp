@@ -156,14 +156,24 @@ private:
     TouchReader touches_{stage_->pointer()};
 };
 
+std::vector<Window*> openWindows;
+
 } // namespace
 
 Window::Window(std::shared_ptr<Stage> stage, const QString& title)
-    : widget_(std::make_unique<StageWidget>(std::move(stage))) {
+    : stage_(stage.get()), widget_(std::make_unique<StageWidget>(std::move(stage))) {
+    openWindows.push_back(this);
     widget_->setWindowTitle(title);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    std::erase(openWindows, this);
+}
+
+Window* Window::of(const Stage& stage) {
+    const auto found = std::ranges::find(openWindows, &stage, &Window::stage_);
+    return found == openWindows.end() ? nullptr : *found;
+}
 
 void Window::show() {
     widget_->show();

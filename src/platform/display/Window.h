@@ -18,10 +18,14 @@ public:
 
     void show();
 
+    /// The window that shows a stage; null for one that works off screen.
+    static Window* of(const Stage& stage);
+
     /// For the platform's own use: the parent of native views that lie over the stage.
     QWidget& widget() const { return *widget_; }
 
 private:
+    const Stage* stage_;
     std::unique_ptr<QWidget> widget_;
 };
 

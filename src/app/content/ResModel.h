@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/content/IResModel.h"
+#include "platform/net/BulkLoader.h"
+#include "platform/wiring/Actor.h"
+
+#include <deque>
+
+namespace velquo {
+
+class Movie;
+
+class ResModel : public Actor, public IResModel {
+public:
+    static constexpr auto RES_SPRITE = "sprite";
+    static constexpr auto RES_MC = "mc";
+    static constexpr auto RES_PPT = "ppt";
+    static constexpr auto RES_OFFICE = "office";
+    static constexpr auto RES_BITMAP = "bitmap";
+    static constexpr auto RES_XML = "xml";
+    static constexpr auto RES_TVPS = "tvps";
+    static constexpr auto RES_CLIENT_CONFIG = "initClientConfig";
+    static constexpr auto RES_INIT = "initRes";
+    static constexpr auto RES_SMILEY = "smileyRes";
+    static constexpr auto RES_REC = "res_rec";
+
+    Mode mode() const override { return mode_; }
+    void setMode(Mode mode) override { mode_ = mode; }
+    void init() override { reset(); }
+
+    void initTVPSRes(const XmlElement& manifest) override;
+    std::optional<QString> getResType(const QString& id) const override;
+    std::optional<QByteArray> getRes(const QString& id) const override;
+
+    std::shared_ptr<MovieClip> getSprite(const QString& url) override;
+    std::shared_ptr<MovieClip> getMovieClip(const QString& url, LoadNotices notices) override;
+    std::shared_ptr<Bitmap> getOffice(const QString& url, LoadNotices notices) override;
+    std::shared_ptr<MovieClip> getPPT(const QString& url, LoadNotices notices) override;
+    std::shared_ptr<Bitmap> getBitmap(const QString& url, LoadNotices notices) override;
+    std::shared_ptr<const XmlElement> getXML(const QString& url) override;
+
+    void addLoad(const QStringList& urls, const QString& resType, const QStringList& ids) override;
+    void reset() override;
+
+private:
+    struct Batch {
+        QStringList urls;
+        QString type;
+        QStringList ids{};
+        /// The completion events of all who wait for the content of the first address.
+        std::vector<std::shared_ptr<ILoadEvent>> requesters{};
+    };
+
+    std::shared_ptr<Node> request(const QString& url, const QString& type, const LoadNotices& notices);
+    /// A new node, or null while the content is not there.
+    std::shared_ptr<Node> createContent(const QString& url, const QString& type) const;
+    void deliver(ILoadEvent& completion, std::shared_ptr<Node> content);
+
+    void enqueue(Batch batch);
+    void startNext();
+    void onBatchLoaded();
+    void onBatchFailed(const LoadError& error);
+    Batch takeHead();
+
+    Mode mode_ = AIR_MODE;
+    BulkLoader loader_;
+    /// The first is the one in progress.
+    std::deque<Batch> queue_;
+    QHash<QString, std::shared_ptr<Movie>> movies_;
+    QHash<QString, std::shared_ptr<const XmlElement>> documents_;
+};
+
+} // namespace velquo

@@ -1,0 +1,64 @@
+#include "app/VqViewManager.h"
+#include "app/content/IResModel.h"
+#include "app/login/LogoutCommands.h"
+#include "chat/model/IChatModel.h"
+#include "configs/layout/VqUILayoutManager.h"
+#include "file/model/IFileModel.h"
+#include "media/connection/IStreamService.h"
+#include "media/stream/IStreamModel.h"
+#include "platform/display/Container.h"
+#include "service/socket/ISocketService.h"
+#include "session/meeting/IHeatBeatModel.h"
+#include "session/room/IRoomModel.h"
+#include "session/setting/ISystemModel.h"
+#include "session/user/IUserModel.h"
+#include "view/model/IUIModel.h"
+
+namespace velquo {
+
+void LeaveClassCommand::execute() {
+    closeConnectionsAndViews();
+    forgetClass();
+}
+
+void LeaveClassCommand::closeConnectionsAndViews() {
+    MonitorSystemKeyCommand::stop();
+    // TODO(#9): model<IMediaStreamModel>().close();
+    model<ISocketService>().disConnect();
+    contextView().removeChildren();
+    // TODO(#6): model<IStreamModel>().reset();
+    model<IStreamService>().disConnectAll();
+}
+
+// Whatever keeps state for the length of a class has its line here.
+void LeaveClassCommand::forgetClass() {
+    // Screen
+    VqUILayoutManager::reset();
+    VqViewManager::clear();
+    model<IUIModel>().reset();
+
+    // Documents
+    model<IResModel>().reset();
+    // TODO(#9): model<IFileModel>().reset();
+
+    // Audio and video
+
+    // Whiteboard
+
+    // Chat
+    // TODO(#11): model<IChatModel>().clear();
+
+    // Tools
+
+    // Session
+    model<IHeatBeatModel>().stop();
+    model<ISystemModel>().setAudioNcSuccessed(false);
+    model<ISystemModel>().setVideoNcSuccessed(false);
+    model<ISystemModel>().setLoginSuccessed(false);
+    model<IRoomModel>().initRooms({});
+    model<IUserModel>().removeAll();
+    model<IUserModel>().setInstructor(nullptr);
+    model<IUserModel>().setUserself(nullptr);
+}
+
+} // namespace velquo
