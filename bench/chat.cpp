@@ -1,0 +1,60 @@
+#include "chat/model/ChatMarkup.h"
+#include "chat/view/list/VqChatOutputView.h"
+#include "support/SmileyCatalogue.h"
+#include "support/Waiting.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+namespace velquo {
+namespace {
+
+/// The message list on a stage of its own.
+class MessageList {
+public:
+    MessageList() {
+        Clock::freeze();
+        test::loadSmileyCatalogue();
+        list_ = stage_->addChild(make<VqChatOutputView>());
+    }
+    ~MessageList() { stage_->removeChildren(); }
+
+    /// Adds a message and paints the next frame.
+    void receive(const QString& content) {
+        list_->addItem({.content = content, .nickName = "小明", .roldId = UserRoleType::MEMBER});
+        Clock::advance(100ms);
+        test::settle();
+    }
+
+private:
+    std::shared_ptr<Stage> stage_ = make<Stage>(test::SIZE_CLASS_1);
+    test::LoadedAssets assets_{*stage_};
+    std::shared_ptr<VqChatOutputView> list_;
+};
+
+/// Neither the time nor the heap may grow with the number of earlier messages.
+void messageAfterEarlierOnes(benchmark::State& state) {
+    const QString content =
+        chatMarkup("老师好发送表情：玫瑰，答案在 www.example.com 吗？", ChatContentType::CHAT_TYPE_NORMAL, 12);
+    MessageList list;
+    for (int count = 0; count < state.range(0); ++count)
+        list.receive(content);
+    for (auto _ : state)
+        list.receive(content);
+    state.counters["heap_kB"] = static_cast<double>(mallinfo2().uordblks) / 1000;
+}
+BENCHMARK(messageAfterEarlierOnes)->Arg(100)->Arg(10'000)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void largestMessage(benchmark::State& state, const QString& piece) {
+    const QString content = piece.repeated(65'535 / piece.toUtf8().size());
+    MessageList list;
+    for (auto _ : state)
+        list.receive(content);
+}
+BENCHMARK_CAPTURE(largestMessage, oneWord, "w")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(largestMessage, shortLines, "w\n")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(largestMessage, smileys, "发送表情：酷")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(largestMessage, formats, "<b>w</b><u>字</u>")->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velquo
