@@ -8,7 +8,7 @@
 namespace velquo {
 namespace {
 
-const QString COOL = "发送表情：酷";
+const QString SLEEP = "发送表情：睡";
 const QString ROSE = "发送表情：玫瑰";
 const QString BLANK{RichTextArea::PLACEHOLDER};
 
@@ -47,7 +47,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(SizeClasses, RichTextTest, test::bothSizeClasses());
 
 TEST_P(RichTextTest, CodesBecomeIconsThatWrapWithTheText) {
-    const QString plain = "好" + COOL + "发送表情：没有\n" + ROSE.repeated(7) + "end";
+    const QString plain = "好" + SLEEP + "发送表情：没有\n" + ROSE.repeated(7) + "end";
     const auto text = addText("<b>" + plain + "</b>");
     EXPECT_EQ(text->textField()->text(), "好" + BLANK + "发送表情：没有\n" + BLANK.repeated(7) + "end");
     EXPECT_EQ(text->realText(), plain);
@@ -63,10 +63,10 @@ TEST_P(RichTextTest, IconsFollowEditsAndScrolling) {
     const auto input = addInput();
     type("ab");
     pressKey(KeyEvent::LEFT);
-    input->insertRichText(COOL);
+    input->insertRichText(SLEEP);
     stage->sendComposition(ROSE);
     type("c");
-    EXPECT_EQ(input->realText(), "a" + COOL + ROSE + "cb");
+    EXPECT_EQ(input->realText(), "a" + SLEEP + ROSE + "cb");
 
     pressKey(KeyEvent::HOME);
     stage->sendComposition({}, "nihao", 5);

@@ -46,7 +46,7 @@ void LeaveClassCommand::forgetClass() {
     // Whiteboard
 
     // Chat
-    // TODO(#11): model<IChatModel>().clear();
+    model<IChatModel>().clear();
 
     // Tools
 
