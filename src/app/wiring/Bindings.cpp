@@ -9,6 +9,7 @@
 #include "session/meeting/HeartBeatModel.h"
 #include "session/meeting/MeetingModel.h"
 #include "session/meeting/MessageModel.h"
+#include "session/profile/HttpService.h"
 #include "session/profile/ImageCacheModel.h"
 #include "session/room/RoomModel.h"
 #include "session/room/RoomSettingModel.h"
@@ -32,6 +33,7 @@ LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
 
     // Network
     injector.mapSingletonOf<ISocketService, SocketService>();
+    injector.mapSingletonOf<IHttpService, HttpService>();
 
     // Packers
     injector.mapSingletonOf<IPacker, SCPacker>();

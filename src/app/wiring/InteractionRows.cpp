@@ -4,12 +4,14 @@
 #include "chat/pad/ChatToolBarCommands.h"
 #include "chat/pad/SmileyCommands.h"
 #include "platform/wiring/CommandMap.h"
+#include "session/group/GroupRequests.h"
 
 namespace velquo {
 
 // clang-format off: one row a line
 void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     // Session
+    commands.map<GroupUserItemEvent, GroupUserItemSetTeamCommand>(GroupUserItemEvent::SET_THE_TEAM);
 
     // Audio and video
 

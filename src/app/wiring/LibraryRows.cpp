@@ -1,6 +1,11 @@
 #include "app/wiring/Bootstraps.h"
+#include "events/packer/PackMeetingEvents.h"
 #include "media/connection/StreamService.h"
 #include "platform/wiring/CommandMap.h"
+#include "session/entry/RoomEntryRequests.h"
+#include "session/group/GroupRequests.h"
+#include "session/meeting/MeetingCommands.h"
+#include "session/presence/UserRequests.h"
 
 namespace velquo {
 
@@ -14,6 +19,23 @@ LibBootstrapCommands::LibBootstrapCommands([[maybe_unused]] CommandMap& commands
     // Media files
 
     // Users and rooms
+    commands.map<PackSystemToServerHeartBeatEvent, SeHeartBeatRequestCommand>(PackSystemToServerHeartBeatEvent::BEAT);
+    commands.map<PackUserToServerJoinRoomEvent, SeUserJoinRoomCommand>(PackUserToServerJoinRoomEvent::TO_SERVER_JION_ROOM);
+    commands.map<PackUserToServerEvent, SeUserLeaveRoomCommand>(PackUserToServerEvent::TO_SERVER_LEAVE_ROOM);
+    commands.map<PackUserToServerEvent, SeUserSyncHandsUpCommand>(PackUserToServerEvent::TO_SERVER_HANDS_UP);
+    commands.map<PackUserToServerEvent, SeUserSetFocusUserCommand>(PackUserToServerEvent::TO_SERVER_FOCUS_USER);
+    commands.map<PackUserToServerSynVideoEvent, SeUserSynVideoCommand>(PackUserToServerSynVideoEvent::TO_SERVER_SYN_VIDEO);
+    commands.map<PackUserToServerSynAudioEvent, SeUserSynAudioCommand>(PackUserToServerSynAudioEvent::TO_SERVER_SYN_AUDIO);
+    commands.map<PackUserToServerGetRoomUsersEvent, SeUserGetRoomUsersCommand>(PackUserToServerGetRoomUsersEvent::TO_SERVER_GET_ULIST);
+    commands.map<PackRoomToServerGetInitDataEvent, SeRoomGetInitDataCommand>(PackRoomToServerGetInitDataEvent::GET_INIT_DATA);
+    commands.map<PackRoomToServerGetRoomListEvent, SeRoomGetRoomListCommand>(PackRoomToServerGetRoomListEvent::GET_ROOM_LIST);
+    commands.map<PackRoomToServerCreateRoomEvent, SeRoomCreateRoomCommand>(PackRoomToServerCreateRoomEvent::CREATE_ROOM);
+    commands.map<PackRoomToServerDeleteRoomsThanMainroomEvent, SeRoomDeleteRoomsThanMainroomCommand>(PackRoomToServerDeleteRoomsThanMainroomEvent::DELETE_ROOMS_THAN_MAINROOM);
+    commands.map<PackRoomToServerDeleteRoomEvent, SeRoomDeleteRoomCommand>(PackRoomToServerDeleteRoomEvent::DELETE_ROOM);
+    commands.map<PackRoomToServerCreateRoomsEvent, SeRoomCreateRoomsCommand>(PackRoomToServerCreateRoomsEvent::CREATE_ROOMS);
+    commands.map<Event, SeRoomTempBackToMainRoomCommand>(PackRoomToServerEvent::TEMP_BACK_TO_MAIN_ROOM);
+    commands.map<Event, SeRoomBackToGroupCommand>(PackRoomToServerEvent::BACK_TO_GROUP);
+    commands.map<PackRoomToServerChangeHostEvent, SeRoomChangeHosterCommand>(PackRoomToServerChangeHostEvent::CHANGE_HOST);
 }
 // clang-format on
 

@@ -1,14 +1,51 @@
 #include "app/wiring/Bootstraps.h"
 #include "chat/commands/ChatMessageCommands.h"
 #include "platform/wiring/CommandMap.h"
+#include "service/socket/SocketEvent.h"
+#include "session/entry/EntryEvents.h"
+#include "session/group/GroupChangeCommands.h"
+#include "session/meeting/MeetingCommands.h"
+#include "session/pad/PadEndingCommands.h"
+#include "session/pad/PadEntryCommands.h"
+#include "session/pad/PadNoticeCommands.h"
+#include "session/pad/PadRoomChangeCommands.h"
+#include "session/presence/UserRequests.h"
+#include "session/profile/ProfileCommands.h"
 
 namespace velquo {
 
 // clang-format off: one row a line
 void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
     // Connection and meeting
+    commands.map<Event, ConnectServiceCommand>(ConnectServiceEvent::CONNECT_SERVICES);
+    commands.map<NetConnectEvent, FMSNetConnectSuccessed4Pad>(NetConnectEvent::SUCCESS);
+    commands.map<NetConnectEvent, MediaConnectFailedCommand>(NetConnectEvent::ERROR);
+    commands.map<SocketEvent, SocketClose4PadCommand>(SocketEvent::CLOSE);
+    commands.map<SocketEvent, SocketError4PadCommand>(SocketEvent::ERROR);
+    commands.map<PackMeetingToServerEvent, SeMeetingConnectCommand>(PackMeetingToServerEvent::CONNECT);
+    commands.map<PackMeetingEvent, ReMeetingConnect4PadCommand>(PackMeetingEvent::PACK_MEETING_CONNECTED);
+    commands.map<PackMeetingEvent, ReMeetingDisconnectCommand>(PackMeetingEvent::PACK_MEETING_DISCONNECT);
+    commands.map<PackMeetingEvent, ReMeetingClosed4PadCommand>(PackMeetingEvent::PACK_MEETING_CLOSED);
+    commands.map<PackSystemToServerEvent, SeSystemChangeModeCommand>(PackSystemToServerEvent::CHANGE_SESSION_MODE);
+    commands.map<PackSystemEvent, ReSystemChangeSessionMode>(PackSystemEvent::CHANGE_SESSION_MODE);
+    commands.map<PackMessageNotifyEvent, ReMessageNotify4PadCommand>(PackMessageNotifyEvent::PACK_MESSAGE_NOTIFY);
+    commands.map<MessageEvent, ServerVersion4PadCommand>(MessageEvent::SERVER_VERSION);
 
     // Users and rooms
+    commands.map<PackRoomEvent, ReRoomGroupCommand>(PackRoomEvent::UPDATE);
+    commands.map<PackRoomEvent, ReRoomDeleteRoomCommand>(PackRoomEvent::DELETE_ROOM);
+    commands.map<PackRoomGetInitDataEvent, ReRoomGetInitData4PadCommand>(PackRoomGetInitDataEvent::GET_INIT_DATA);
+    commands.map<PackRoomGetRoomListEvent, ReRoomGetRoomList4PadCommand>(PackRoomGetRoomListEvent::GET_ROOM_LIST);
+    commands.map<PackRoomCreateRoomEvent, ReRoomCreateRoomCommand>(PackRoomCreateRoomEvent::CREATE_ROOM);
+    commands.map<PackUserJoinRoomEvent, ReUserJoinRoomCommand>(PackUserJoinRoomEvent::PACK_USER_JION_ROOM);
+    commands.map<PackUserEvent, ReUserLeaveRoom4PadCommand>(PackUserEvent::PACK_USER_LEAVE_ROOM);
+    commands.map<PackUserEvent, ReUserSyncHandsUp4PadCommand>(PackUserEvent::SYNC_USER_HANDS_UP);
+    commands.map<PackUserGetRoomUsersEvent, ReUserGetRoomUsersCommand>(PackUserGetRoomUsersEvent::PACK_USER_GET_USER_LIST);
+    commands.map<PackUserToServerSynAuthEvent, SeUserSynAuthCommand>(PackUserToServerSynAuthEvent::TO_SERVER_SYN_AUTH);
+    commands.map<HttpUserGetProfileEvent, GetUserProfileFromHttp>(HttpUserGetProfileEvent::GET_PROFILE);
+    commands.map<HttpUserRetProfileEvent, RetUserProfileCommand>(HttpUserRetProfileEvent::RET_PROFILE);
+    commands.map<HttpUserGetPhotoEvent, GetUserPhotoFromHttp>(HttpUserGetPhotoEvent::GET_PHOTO);
+    commands.map<HttpUserRetPhotoEvent, RetUserPhotoCommand>(HttpUserRetPhotoEvent::RET_PHOTO);
 
     // Audio and video
 

@@ -2,6 +2,7 @@
 #include "app/wiring/Bootstraps.h"
 #include "app/wiring/ZT4PCContext.h"
 #include "platform/wiring/CommandMap.h"
+#include "session/pad/PadEndingCommands.h"
 
 namespace velquo {
 
@@ -18,6 +19,7 @@ void BootstrapCommands::initSystem([[maybe_unused]] CommandMap& commands) {
     // Keyboard
 
     // Server errors
+    commands.map<PackErrorMessageEvent, ReSystemError4PadCommand>(PackErrorMessageEvent::PACK_ERROR_MESSAGE);
 }
 // clang-format on
 

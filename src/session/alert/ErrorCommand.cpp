@@ -1,5 +1,7 @@
 #include "session/alert/ErrorCommand.h"
 
+#include "app/config/LanguageUtil.h"
+
 namespace velquo {
 
 void ErrorCommand::execute() {
@@ -23,6 +25,10 @@ AlertBtnVO ErrorCommand::confirmButton() {
 
 AlertBtnVO ErrorCommand::cancelButton() {
     return {AlertButtonKind::BUTTON_CANCEL, strongly(this, &ErrorCommand::cancel)};
+}
+
+QString ErrorCommand::textOf(ErrorConstants code) {
+    return LanguageUtil::getText(textIdOf(code));
 }
 
 } // namespace velquo

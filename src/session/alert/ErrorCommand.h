@@ -20,6 +20,7 @@ protected:
 
     [[nodiscard]] AlertBtnVO confirmButton();
     [[nodiscard]] AlertBtnVO cancelButton();
+    [[nodiscard]] static QString textOf(ErrorConstants code);
 };
 
 } // namespace velquo

@@ -10,7 +10,10 @@ struct GroupEvent : Event {
     static constexpr EventType CREATE_GROUP{"com.events.controller.group.GroupEvent.createGroup"};
     static constexpr EventType DISSMISS_GROUP{"com.events.controller.group.GroupEvent.dissmissGroup"};
 
-    using Event::Event;
+    explicit GroupEvent(EventType type, bool followsReset = false) : Event(type), followsReset(followsReset) {}
+
+    /// The screen has been cleared, so the whiteboard must be drawn again.
+    bool followsReset;
 };
 
 /// Asks for the room that the own user is leaving to be cleared away.

@@ -9,4 +9,8 @@ void ImageCacheModel::setUserPhoto(int userId, const QImage& photo) {
     dispatch(ImageCacheModelEvent{ImageCacheModelEvent::USER_PHOTO, userId, photo});
 }
 
+void ImageCacheModel::decodeUserPhoto(int userId, QByteArray bytes, Callback<const QImage&> decoded) {
+    decoders_[userId].decode(std::move(bytes), std::move(decoded));
+}
+
 } // namespace velquo

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/net/PictureDecoder.h"
 #include "platform/wiring/Actor.h"
 #include "session/profile/IImageCacheModel.h"
 
 #include <QHash>
+
+#include <map>
 
 namespace velquo {
 
@@ -12,9 +15,11 @@ class ImageCacheModel final : public Actor, public IImageCacheModel {
 public:
     void setUserPhoto(int userId, const QImage& photo) override;
     QImage getUserPhoto(int userId) const override { return photos_.value(userId); }
+    void decodeUserPhoto(int userId, QByteArray bytes, Callback<const QImage&> decoded) override;
 
 private:
     QHash<int, QImage> photos_;
+    std::map<int, PictureDecoder> decoders_;
 };
 
 } // namespace velquo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/constants/FileConstants.h"
 #include "service/constants/SessionConstants.h"
 
 #include <QString>
@@ -20,6 +21,11 @@ struct RoomVO {
     int focusDraftId = 0;
     int focusUserId = 0;
     TopTabType focusNavigationTab = TopTabType::TAB_DOCUMENT;
+
+    /// Whether the focus is a document other than the whiteboard.
+    [[nodiscard]] bool looksAtDocument() const {
+        return focusDocumentId != 0 && focusDocumentId != FilePaintConstant::BLACKBOARD_FILE_ID;
+    }
 
     bool operator==(const RoomVO&) const = default;
 };

@@ -13,6 +13,10 @@ using UserList = std::vector<std::shared_ptr<IUser>>;
 using UserVOList = std::vector<std::shared_ptr<UserVO>>;
 using RoleList = std::span<const UserRoleType>;
 
+[[nodiscard]] inline bool isKnownRole(UserRoleType role) {
+    return std::ranges::find(UserConstants::ALL_ROLES, role) != UserConstants::ALL_ROLES.end();
+}
+
 /// Whom a room's user list shows.
 struct UserListOptions {
     RoleList roles = UserConstants::ALL_ROLES;

@@ -12,10 +12,6 @@
 namespace velquo {
 namespace {
 
-bool isKnownRole(UserRoleType role) {
-    return std::ranges::find(UserConstants::ALL_ROLES, role) != UserConstants::ALL_ROLES.end();
-}
-
 template <typename Predicate>
 UserVOList recordsOf(const UserList& users, Predicate isWanted) {
     UserVOList records;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "session/alert/ErrorCommand.h"
+
+namespace velquo {
+
+class ISocketService;
+class IStreamService;
+class ISystemModel;
+
+/// Logs in again on a new socket, unless the retries are used up.
+class SocketErrorCommand : public Command<> {
+public:
+    void execute() override;
+
+private:
+    Inject<ISocketService> socketService{this};
+};
+
+/// Retries a socket that the server has closed, or gives up and says that the connection is lost.
+class SocketCloseCommand : public ErrorCommand {
+public:
+    void execute() override;
+
+protected:
+    AlertVO alertVo() override;
+    QString msg() const override;
+    void confirm() override;
+
+    virtual void sendError();
+    void giveUp();
+
+private:
+    Inject<ISocketService> socketService{this};
+    Inject<IStreamService> streamService{this};
+};
+
+/// Gives up when a media connection fails while the login is still waiting for them.
+class MediaConnectFailedCommand : public SocketCloseCommand {
+public:
+    void execute() override;
+
+private:
+    Inject<ISystemModel> systemModel{this};
+};
+
+} // namespace velquo

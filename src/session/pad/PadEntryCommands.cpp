@@ -1,0 +1,73 @@
+#include "session/pad/PadEntryCommands.h"
+
+#include "app/config/ClientConfig.h"
+#include "chat/commands/ChatSettingCommands.h"
+#include "media/user/UserMediaEvents.h"
+#include "session/meeting/IHeatBeatModel.h"
+#include "session/meeting/MeetingEvent.h"
+#include "view/popup/PopupEvents.h"
+
+namespace velquo {
+
+void FMSNetConnectSuccessed4Pad::audioFmsSuccessed() {
+    {
+    } // TODO(#6): run InitLeaderCommand
+    FMSNetConnectSuccessed::audioFmsSuccessed();
+}
+
+void FMSNetConnectSuccessed4Pad::videoFmsSuccessed() {
+    {
+    } // TODO(#6): run InitLeaderCommand
+    {
+    } // TODO(#6): run CheckLeftVideoViewStatusCommand
+}
+
+void ReMeetingConnect4PadCommand::execute() {
+    ReMeetingConnectedCommand::execute();
+    {
+    } // TODO(#12): run InitSetting4Pad
+    dispatch(MeetingEvent{MeetingEvent::MEETING_MODE_CHANGE});
+    run<CheckMeetingStatusAndJoinRoom>();
+    if (ClientConfig::heartBeat != 0)
+        heartBeatModel->start();
+}
+
+void ReRoomGetInitData4PadCommand::execute() {
+    ReRoomGetInitDataCommand::execute();
+    {
+    } // TODO(#12): run MenuSpriteUpdateCommand
+    run<ApplyRoomSwitchesCommand>();
+    {
+    } // TODO(#12): run CheckScreenShareCommand
+}
+
+void ReRoomGetInitData4PadCommand::updateTopTab() {
+    {
+    } // TODO(#8): run TopTabUpdate4PadCommand
+}
+
+void ReRoomGetInitData4PadCommand::openFile(int fileId) {
+    ReRoomGetInitDataCommand::openFile(fileId);
+    {
+    } // TODO(#9): run FilePlayerUpdateCommand
+}
+
+void ReRoomGetRoomList4PadCommand::execute() {
+    ReRoomGetRoomListCommand::execute();
+    dispatch(UserVideoEvent{UserVideoEvent::CHECK_SECOND_USER});
+    {
+    } // TODO(#6): run UpdateSelfSpCommand
+    const auto self = userModel->userself();
+    self->updateJoinRoom(self->roomId(), self->roomId());
+    dispatch(PopupViewEvent{PopupViewEvent::CLOSE_LOADING});
+}
+
+void ApplyRoomSwitchesCommand::execute() {
+    run<SettingCanChatCommand>();
+    run<SettingMagicSmileyCommand>();
+    run<SettingBalloonCommand>();
+    {
+    } // TODO(#12): run SettingChangeRoomCommand
+}
+
+} // namespace velquo

@@ -1,0 +1,62 @@
+#include "session/pad/PadRoomChangeCommands.h"
+
+#include "media/stream/IStreamModel.h"
+#include "session/entry/EntryEvents.h"
+#include "session/meeting/IMessageModel.h"
+#include "session/pad/PadEntryCommands.h"
+#include "session/room/RoomCommands.h"
+#include "session/user/IUserModel.h"
+#include "session/user/UserEvent.h"
+#include "view/popup/PopupEvents.h"
+
+namespace velquo {
+
+void ReUserLeaveRoom4PadCommand::selfLeave() {
+    ReUserLeaveRoomCommand::selfLeave();
+    {
+    } // TODO(#8): run ClearAllViewCommand
+    run<CloseFocusMediaCommand>();
+    const auto self = userModel->userself();
+    userModel->stopHandsUp(self->roomId(), self->userId());
+}
+
+void ResetCommand::execute() {
+    {
+    } // TODO(#8): run ClearAllViewCommand
+    streamModel->closeAll();
+    const auto self = userModel->userself();
+    userModel->stopHandsUp(self->roomId(), self->userId());
+    run<CloseFocusMediaCommand>();
+}
+
+void InItGroup4PadCommand::execute() {
+    InitGroupCommand::execute();
+    {
+    } // TODO(#8): run TopTabUpdate4PadCommand
+
+    const auto self = userModel->userself();
+    if (self->uservo()->isInMainRoom()) {
+        run<ApplyRoomSwitchesCommand>();
+        self->updatePaintAuth(self->authController()->checkPaintAuth().auth, true);
+    }
+    {
+    } // TODO(#12): run MenuSpriteUpdateCommand
+    self->updateJoinRoom(self->roomId(), self->roomId());
+    dispatch(PopupViewEvent{PopupViewEvent::CLOSE_LOADING});
+}
+
+void SelfJoinMainRoomCommand::execute() {
+    const auto self = userModel->userself();
+    messageModel->sendMarqueeMsg(*self->uservo(), MarqueeText::ENTERED);
+    dispatch(CheckUserStreamsEvent{CheckUserStreamsEvent::CHECK_AUDIO_VIDEO, self->roomId(), self->userId()});
+    if (!self->uservo()->isMainTeacher()) {
+    } // TODO(#6): run InitLeaderCommand
+    dispatch(
+        UserEvent{UserEvent::UPDATE_EDIT_USER_AUTH, self->userId(), self->authController()->checkEditUserAuth().auth});
+    {
+    } // TODO(#6): run UpdateSelfSpCommand
+    {
+    } // TODO(#6): run InitUsersAudioCommand
+}
+
+} // namespace velquo
