@@ -19,6 +19,9 @@
 #include "view/contact/ContectModel.h"
 #include "view/menu/MenuModel.h"
 #include "view/model/UIModel.h"
+#include "tools/countdown/CountDownIngModel.h"
+#include "tools/rollcall/RollCallModel.h"
+#include "tools/screenshare/ScreenShareCommands.h"
 
 namespace velquo {
 
@@ -73,6 +76,9 @@ BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
     injector.mapSingletonOf<IChatModel, ChatModel>();
 
     // Tools
+    injector.mapSingletonOf<IRollCallModel, RollCallModel>();
+    injector.mapSingletonOf<ICountDownIngModel, CountDownIngModel>();
+    injector.mapSingleton<ScreenShareModel>();
 }
 // clang-format on
 

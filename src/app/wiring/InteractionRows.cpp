@@ -5,6 +5,9 @@
 #include "chat/pad/SmileyCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/group/GroupRequests.h"
+#include "tools/menu/MenuCommands.h"
+#include "tools/setting/SettingCommands.h"
+#include "tools/voice/VoiceDialogCommands.h"
 
 namespace velquo {
 
@@ -42,6 +45,29 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     commands.map<FontToolBarEvent, ChatFontToolBarCommand>(FontToolBarEvent::SET_CHAT_FONT);
 
     // Tools
+    commands.map<MenuSpriteEvent, MenuItemClickCommand>(MenuSpriteEvent::ITEM_CLICK);
+    commands.map<StudentSpeechViewEvent, StudentAudioSettingChange>(StudentSpeechViewEvent::LYSETTING);
+    commands.map<StudentSpeechViewEvent, StudentAudioSettingChange>(StudentSpeechViewEvent::ZYSETTING);
+    commands.map<StudentSpeechViewEvent, StudentAudioSettingChange>(StudentSpeechViewEvent::OPENORCLOSE);
+    commands.map<StudentSpeechViewEvent, StudentSpeechCloseCommand>(StudentSpeechViewEvent::CLOSE);
+    commands.map<StudentSpeechViewEvent, StudentSpeechHuiFuCommand>(StudentSpeechViewEvent::RECOVERY);
+    commands.map<StudentSpeechViewEvent, StudentSystemBtnClick>(StudentSpeechViewEvent::SYSTEM_BTN_CLICK);
+    commands.map<TeachSpeechViewEvent, TeachAudioSettingChange>(TeachSpeechViewEvent::LIUCHANG);
+    commands.map<TeachSpeechViewEvent, TeachAudioSettingChange>(TeachSpeechViewEvent::LYSETTING);
+    commands.map<TeachSpeechViewEvent, TeachAudioSettingChange>(TeachSpeechViewEvent::OPENORCLOSE);
+    commands.map<TeachSpeechViewEvent, TeachAudioSettingChange>(TeachSpeechViewEvent::SPPZSET);
+    commands.map<TeachSpeechViewEvent, TeachAudioSettingChange>(TeachSpeechViewEvent::YYPZSET);
+    commands.map<TeachSpeechViewEvent, TeachAudioSettingChange>(TeachSpeechViewEvent::ZYSETTING);
+    commands.map<TeachSpeechViewEvent, TeachSpeechCloseCommand>(TeachSpeechViewEvent::CLOSE);
+    commands.map<TeachSpeechViewEvent, TeachSpeechHuiFuCommand>(TeachSpeechViewEvent::RECOVERY);
+    commands.map<TeachSpeechViewEvent, TeachSystemBtnClick>(TeachSpeechViewEvent::SYSTEM_BTN_CLICK);
+    commands.map<GlobalSettingPopupEvent, GlobalSettingBtnClickCommand>(GlobalSettingPopupEvent::CHAT_BTN_CLICK);
+    commands.map<GlobalSettingPopupEvent, GlobalSettingBtnClickCommand>(GlobalSettingPopupEvent::MAGIC_BTN_CLICK);
+    commands.map<GlobalSettingPopupEvent, GlobalSettingBtnClickCommand>(GlobalSettingPopupEvent::BALL_BTN_CLICK);
+    commands.map<GlobalSettingPopupEvent, GlobalSettingBtnClickCommand>(GlobalSettingPopupEvent::BARRAGE_CLICK);
+    commands.map<GlobalSettingPopupEvent, GlobalSettingThreeBtnClickCommand>(GlobalSettingPopupEvent::AUDIO_BTN_CLICK);
+    commands.map<GlobalSettingPopupEvent, GlobalSettingThreeBtnClickCommand>(GlobalSettingPopupEvent::CAMERA_BTN_CLICK);
+    commands.map<GlobalSettingPopupEvent, GlobalSettingThreeBtnClickCommand>(GlobalSettingPopupEvent::PAINT_BTN_CLICK);
 }
 // clang-format on
 

@@ -4,6 +4,9 @@
 #include "session/meeting/MeetingCommands.h"
 #include "session/pad/PadRoomChangeCommands.h"
 #include "session/user/UserModelEvents.h"
+#include "tools/countdown/CountDownCommands.h"
+#include "tools/rollcall/RollCallCommands.h"
+#include "tools/vote/VoteCommands.h"
 
 namespace velquo {
 
@@ -30,6 +33,13 @@ void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) 
     commands.map<ChatOutMessageEvent, ChatOutMessageCommand>(ChatOutMessageEvent::ON_CHAT_MESSAGE);
 
     // Tools
+    commands.map<RollCallPopupEvent, SendSytemStartRandomCommand>(RollCallPopupEvent::PLAY_RANDOM_NUM);
+    commands.map<CountDownViewEvent, CountDownStartCommand>(CountDownViewEvent::START_COUNT);
+    commands.map<TheVoteViewEvent, TheSyncVoteCommand>(TheVoteViewEvent::START_THE_VOTE);
+    commands.map<TheVoteViewEvent, TheSyncVoteCommand>(TheVoteViewEvent::STUDENT_VOTE);
+    commands.map<TheVoteViewEvent, TheSyncVoteCommand>(TheVoteViewEvent::STOP_VOTE);
+    commands.map<TheVoteViewEvent, TheSyncVoteCommand>(TheVoteViewEvent::END_VOTE);
+    commands.map<CountIngViewEvent, CountDownIngCommand>(CountIngViewEvent::STOP_AND_PLAYER);
 }
 // clang-format on
 

@@ -4,6 +4,10 @@
 #include "platform/wiring/MediatorMap.h"
 #include "tools/animation/AnimationViewMediator.h"
 #include "view/left/HeadIcon.h"
+#include "tools/countdown/CountIngView.h"
+#include "tools/hands/HandUpListPanel.h"
+#include "tools/screenshare/ScreenShareSprite.h"
+#include "tools/vote/TheVoteView.h"
 
 namespace velquo {
 
@@ -35,6 +39,11 @@ BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& media
 
     // Tools
     mediators.map<AnimationView, AnimationViewMediator>();
+    mediators.map<HandTime, HandTimeMediator>();
+    mediators.map<HandUpListPanel, HandUpListPanelMeidator>();
+    mediators.map<CountIngView, CountIngViewMediator>();
+    mediators.map<TheVoteView, TheVoteViewMediator>();
+    mediators.map<ScreenShareSprite, ScreenShareSpriteMediator>();
 }
 // clang-format on
 

@@ -11,6 +11,11 @@
 #include "session/pad/PadRoomChangeCommands.h"
 #include "session/presence/UserRequests.h"
 #include "session/profile/ProfileCommands.h"
+#include "tools/countdown/CountDownCommands.h"
+#include "tools/rollcall/RollCallCommands.h"
+#include "tools/setting/SettingCommands.h"
+#include "tools/voice/VoiceCommands.h"
+#include "tools/vote/VoteCommands.h"
 
 namespace velquo {
 
@@ -62,6 +67,24 @@ void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
     commands.map<PackChatEvent, ReChatReceive4PadCommand>(PackChatEvent::PACK_CHAT_RECEIVE);
 
     // Tools
+    commands.map<PackSystemToServerSetVoiceSettingEvent, SeSystemSetVoiceSettingCommand>(PackSystemToServerSetVoiceSettingEvent::SET_VOICE_SETTING);
+    commands.map<PackSystemToServerGetVoiceSettingEvent, SeSystemGetVoiceSettingCommand>(PackSystemToServerGetVoiceSettingEvent::GET_VOICE_SETTING);
+    commands.map<PackSystemToServerModifyVoiceSettingEvent, SeSystemModifyVoiceSettingCommand>(PackSystemToServerModifyVoiceSettingEvent::MODIFY_VOICE_SETTING);
+    commands.map<PackSystemGetVoiceSettingEvent, ReSystemModifyVoiceSetting4Pad>(PackSystemGetVoiceSettingEvent::PACK_SYSTEM_GET_VOICE_SETTING);
+    commands.map<PackSystemSyncSettingEvent, ReSystemSyncSetting4Pad>(PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING);
+    commands.map<PackSystemToServerSyncSettingEvent, SeSystemSyncSettingCommand>(PackSystemToServerSyncSettingEvent::SYNC_SETTING);
+    commands.map<PackSystemToServerChangeSettingEvent, SeSystemChangeAllSettingCommand>(PackSystemToServerChangeSettingEvent::CHANGE_SETTING);
+    commands.map<PackSystemEvent, ReSystemChanageAllSettingCommand>(PackSystemEvent::CHANGE_ALL_SETTING);
+    commands.map<PackSystemToServerEvent, SeSystemRandomSelectCommand>(PackSystemToServerEvent::RANDOM_SELECT);
+    commands.map<PackSystemEvent, ReSystemRandomSelect4Pad>(PackSystemEvent::RANDOM_SELECT);
+    commands.map<PackSystemToServerSyncCountEvent, SesystemSyncStartCountDownCommand>(PackSystemToServerSyncCountEvent::ENTER_COUNT_DOWN);
+    commands.map<PackSystemCountDownEvent, ReSystemCountDownCommand>(PackSystemCountDownEvent::PACK_SYSTEM_COUNT_DOWN);
+    commands.map<PackSystemToServerTheVotetEvent, SesystemSyncTheVoteCommand>(PackSystemToServerTheVotetEvent::START_THE_VOTE);
+    commands.map<PackSystemToServerTheVotetEvent, SesystemSyncTheVoteCommand>(PackSystemToServerTheVotetEvent::STUDENT_VOTE);
+    commands.map<PackSystemToServerTheVotetEvent, SesystemSyncTheVoteCommand>(PackSystemToServerTheVotetEvent::STOP_VOTE);
+    commands.map<PackSystemToServerTheVotetEvent, SesystemSyncTheVoteCommand>(PackSystemToServerTheVotetEvent::END_VOTE);
+    commands.map<PackSystemVoteStartEvent, ReSystemStartTheVoteCommand>(PackSystemVoteStartEvent::PACK_SYSTEM_VOTE_START);
+    commands.map<PackSystemVoteEndEvent, ReSystemEndTheVoteCommand>(PackSystemVoteEndEvent::PACK_SYSTEM_VOTE_END);
 }
 // clang-format on
 

@@ -3,12 +3,16 @@
 #include "app/wiring/ZT4PCContext.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/pad/PadEndingCommands.h"
+#include "tools/screenshare/ScreenShareCommands.h"
 
 namespace velquo {
 
 // clang-format off: one row a line
 void BootstrapCommands::initScreenShare([[maybe_unused]] CommandMap& commands) {
     // Screen share
+    commands.map<PackSystemToServerEvent, SeSystemSyncScreenShareCommand>(PackSystemToServerEvent::SYNC_SCREEN_SHARE_ON);
+    commands.map<PackSystemEvent, ReSystemSyncScreenShareCommand>(PackSystemEvent::SYNC_SCREEN_SHARE_ON);
+    commands.map<ScreenShareEvent, SyncScrrenShareCommand>(ScreenShareEvent::SYNC_SCREEN_SHARE);
 }
 
 void BootstrapCommands::initSystem([[maybe_unused]] CommandMap& commands) {

@@ -145,14 +145,7 @@ QJsonObject json(const CommandVo& command) {
 }
 
 QJsonObject json(const AudioSettingVO& setting) {
-    return {{"name", json(setting.name)},
-            {"volume", json(setting.volume)},
-            {"isEchoSuppression", json(setting.isEchoSuppression)},
-            {"noiseLevel", json(setting.noiseLevel)},
-            {"quality", json(setting.quality)},
-            {"fluent", json(setting.fluent)},
-            {"videoQuality", json(setting.videoQuality)},
-            {"enhancedOptionMode", json(setting.enhancedOptionMode)}};
+    return setting.encode2Json();
 }
 
 QJsonObject json(const VoteQuestion& question) {

@@ -15,4 +15,8 @@ void AudioSettingVO::decodeJson(const QJsonObject& object) {
     enhancedOptionMode = object["enhancedOptionMode"].toString();
 }
 
+QJsonObject AudioSettingVO::encode2Json() const {
+    return {{"name", name}, {"volume", volume}, {"isEchoSuppression", isEchoSuppression}, {"noiseLevel", noiseLevel}, {"quality", quality}, {"fluent", fluent}, {"videoQuality", videoQuality}, {"enhancedOptionMode", enhancedOptionMode}};
+}
+
 } // namespace velquo

@@ -28,6 +28,8 @@ struct AudioSettingVO {
 
     /// Reads every field but `volume2`.
     void decodeJson(const QJsonObject& object);
+    /// What `decodeJson` reads.
+    [[nodiscard]] QJsonObject encode2Json() const;
 
     bool operator==(const AudioSettingVO&) const = default;
 };
