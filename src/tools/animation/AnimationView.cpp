@@ -1,5 +1,6 @@
 #include "tools/animation/AnimationView.h"
 
+#include "tools/countdown/CountIngView.h"
 #include "chat/view/effects/VqChatMagicAnimateView.h"
 #include "configs/layout/RegionLayouts.h"
 
@@ -18,16 +19,18 @@ std::shared_ptr<Effect> makeUntouchable() {
 } // namespace
 
 void AnimationView::openCountIngView() {
-    // TODO(#12): if (!countdown_) countdown_ = make<CountIngView>();
-    // addChild(countdown_)->setPosition(VqUILeftViewLayout::width, VqUITopViewLayout::height);
+    if (!countdown_)
+        countdown_ = make<CountIngView>();
+    addChild(countdown_)->setPosition(VqUILeftViewLayout::width, VqUITopViewLayout::height);
 }
 
-void AnimationView::upDataCountIng([[maybe_unused]] int second) {
-    // TODO(#12): if (countdown_) show the second
+void AnimationView::upDataCountIng(int second) {
+    if (countdown_)
+        countdown_->upDataCountIng(second);
 }
 
 void AnimationView::closeCountIngView() {
-    // TODO(#12): removeChild(std::exchange(countdown_, nullptr));
+    removeChild(std::exchange(countdown_, nullptr));
 }
 
 void AnimationView::showRandom([[maybe_unused]] const std::shared_ptr<UserVO>& user) {

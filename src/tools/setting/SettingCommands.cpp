@@ -3,8 +3,6 @@
 #include "app/log/Logger.h"
 #include "chat/commands/ChatSettingCommands.h"
 #include "events/packer/PackUserEvents.h"
-#include "media/room/CardRefreshCommands.h"
-#include "media/room/RoomStreamCommands.h"
 #include "media/user/UserMediaEvents.h"
 #include "service/parse/JsonParser.h"
 #include "session/entry/EntryEvents.h"
@@ -70,11 +68,11 @@ void ReSystemSyncSetting4Pad::switchVideoTeaching(bool isOn) {
     }
     if (!self->uservo()->isMainTeacher()) {
         Logger::log(concat("ReSystemSyncSetting4Pad video teaching ", isOn));
-        run<InitLeaderCommand>();
+        // TODO(#6): run InitLeaderCommand
     }
     dispatch(CheckUserStreamsEvent{CheckUserStreamsEvent::CHECK_AUDIO_VIDEO, self->roomId(), self->userId()});
-    run<InitUsersVideoCommand>();
-    run<UpdateSelfSpCommand>();
+    // TODO(#6): run InitUsersVideoCommand
+    // TODO(#6): run UpdateSelfSpCommand
     if (const int shownUserId = self->uservo()->lastVideoUserId; !isOn && shownUserId != 0)
         dispatch(UserVideoEvent{UserVideoEvent::CLOSE, shownUserId});
 }

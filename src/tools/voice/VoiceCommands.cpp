@@ -1,7 +1,6 @@
 #include "tools/voice/VoiceCommands.h"
 
 #include "app/log/Logger.h"
-#include "media/device/DeviceCommands.h"
 #include "media/device/ICamModel.h"
 #include "media/device/IMicMode.h"
 #include "media/stream/StreamEvents.h"
@@ -74,7 +73,7 @@ void InitSettingCommand::setAudioSetting2Mic(const AudioSettingVO& setting) {
 }
 
 void InitSetting4Pad::onNoMicrophone() {
-    run<NoMicCommand>();
+    // TODO(#6): run NoMicCommand
 }
 
 void ReSystemModifyVoiceSetting::execute() {
