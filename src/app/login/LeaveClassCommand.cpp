@@ -10,8 +10,12 @@
 #include "service/socket/ISocketService.h"
 #include "session/meeting/IHeatBeatModel.h"
 #include "session/room/IRoomModel.h"
+#include "session/setting/ISettingModel.h"
 #include "session/setting/ISystemModel.h"
 #include "session/user/IUserModel.h"
+#include "tools/countdown/CountDownIngModel.h"
+#include "tools/rollcall/IRollCallModel.h"
+#include "tools/screenshare/ScreenShareCommands.h"
 #include "view/model/IUIModel.h"
 
 namespace velquo {
@@ -49,6 +53,10 @@ void LeaveClassCommand::forgetClass() {
     model<IChatModel>().clear();
 
     // Tools
+    model<ISettingModel>().clearAudioSettings();
+    model<IRollCallModel>().clear();
+    model<ICountDownIngModel>().clear();
+    model<ScreenShareModel>() = {};
 
     // Session
     model<IHeatBeatModel>().stop();

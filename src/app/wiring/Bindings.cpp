@@ -16,12 +16,12 @@
 #include "session/setting/SettingModel.h"
 #include "session/setting/SystemModel.h"
 #include "session/user/UserModel.h"
-#include "view/contact/ContectModel.h"
-#include "view/menu/MenuModel.h"
-#include "view/model/UIModel.h"
 #include "tools/countdown/CountDownIngModel.h"
 #include "tools/rollcall/RollCallModel.h"
 #include "tools/screenshare/ScreenShareCommands.h"
+#include "view/contact/ContectModel.h"
+#include "view/menu/MenuModel.h"
+#include "view/model/UIModel.h"
 
 namespace velquo {
 

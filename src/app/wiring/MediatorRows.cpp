@@ -3,11 +3,11 @@
 #include "chat/pad/ChatMediators.h"
 #include "platform/wiring/MediatorMap.h"
 #include "tools/animation/AnimationViewMediator.h"
-#include "view/left/HeadIcon.h"
 #include "tools/countdown/CountIngView.h"
 #include "tools/hands/HandUpListPanel.h"
 #include "tools/screenshare/ScreenShareSprite.h"
 #include "tools/vote/TheVoteView.h"
+#include "view/left/HeadIcon.h"
 
 namespace velquo {
 

@@ -16,7 +16,14 @@ void AudioSettingVO::decodeJson(const QJsonObject& object) {
 }
 
 QJsonObject AudioSettingVO::encode2Json() const {
-    return {{"name", name}, {"volume", volume}, {"isEchoSuppression", isEchoSuppression}, {"noiseLevel", noiseLevel}, {"quality", quality}, {"fluent", fluent}, {"videoQuality", videoQuality}, {"enhancedOptionMode", enhancedOptionMode}};
+    return {{"name", name},
+            {"volume", volume},
+            {"isEchoSuppression", isEchoSuppression},
+            {"noiseLevel", noiseLevel},
+            {"quality", quality},
+            {"fluent", fluent},
+            {"videoQuality", videoQuality},
+            {"enhancedOptionMode", enhancedOptionMode}};
 }
 
 } // namespace velquo

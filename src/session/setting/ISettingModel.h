@@ -23,6 +23,8 @@ public:
     virtual void addAudioSetting(int userId, std::shared_ptr<AudioSettingVO> setting) = 0;
     /// Null if nothing is stored under the key.
     [[nodiscard]] virtual std::shared_ptr<AudioSettingVO> getAudioSetting(const QString& key) const = 0;
+    /// Forgets every user's voice settings, for the next class.
+    virtual void clearAudioSettings() = 0;
 
     /// Decodes a word of `GlobalSettingConst` bits into the record and announces it.
     virtual void updateGlobalSetting(int word) = 0;

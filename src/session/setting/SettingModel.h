@@ -17,6 +17,7 @@ public:
     QString getKey(int userId) const override { return QString::number(userId); }
     void addAudioSetting(int userId, std::shared_ptr<AudioSettingVO> setting) override;
     std::shared_ptr<AudioSettingVO> getAudioSetting(const QString& key) const override;
+    void clearAudioSettings() override { audioSettings_.clear(); }
 
     void updateGlobalSetting(int word) override;
     const std::shared_ptr<GlobalSettingVO>& globalSetting() const override { return globalSetting_; }

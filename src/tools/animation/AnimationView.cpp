@@ -1,8 +1,8 @@
 #include "tools/animation/AnimationView.h"
 
-#include "tools/countdown/CountIngView.h"
 #include "chat/view/effects/VqChatMagicAnimateView.h"
 #include "configs/layout/RegionLayouts.h"
+#include "tools/countdown/CountIngView.h"
 
 namespace velquo {
 namespace {

@@ -16,7 +16,8 @@ void ReSystemCountDownCommand::execute() {
 void CountDownStartCommand::execute() {
     const CountDownViewEvent& state = event();
     Logger::log(concat("CountDownStartCommand second=", state.second, " status=", state.status));
-    dispatch(PackSystemToServerSyncCountEvent{PackSystemToServerSyncCountEvent::ENTER_COUNT_DOWN, state.forwardType, state.status, state.second, state.totalTimeCache});
+    dispatch(PackSystemToServerSyncCountEvent{PackSystemToServerSyncCountEvent::ENTER_COUNT_DOWN, state.forwardType,
+                                              state.status, state.second, state.totalTimeCache});
 }
 
 void CountDownIngCommand::execute() {

@@ -11,7 +11,8 @@ class VqLabel;
 inline constexpr Rgb DIALOG_TEXT_COLOR = 0x666666;
 
 /// A label just large enough for its text.
-std::shared_ptr<VqLabel> addFittedLabel(Container& parent, const QString& text, int fontSize, Rgb color = DIALOG_TEXT_COLOR);
+std::shared_ptr<VqLabel> addFittedLabel(Container& parent, const QString& text, int fontSize,
+                                        Rgb color = DIALOG_TEXT_COLOR);
 
 /// An invisible sheet over the whole stage that takes every touch, with the dialog in its middle.
 class ModalToolDialog : public VqSprite {
@@ -39,7 +40,8 @@ private:
 /// The word "close" in the top right corner of a dialog.
 class VqSettingSelfCloseBtnView : public VqSprite {
 public:
-    VqSettingSelfCloseBtnView(Callback<> onClose, int dialogWidth) : onClose_(std::move(onClose)), dialogWidth_(dialogWidth) {}
+    VqSettingSelfCloseBtnView(Callback<> onClose, int dialogWidth)
+        : onClose_(std::move(onClose)), dialogWidth_(dialogWidth) {}
 
 protected:
     void createChildren() override;

@@ -38,7 +38,8 @@ void MenuSpriteUpdateCommand::execute() {
     const auto room = roomModel->getRoomById(self->roomId());
     const bool leadsGroup = room && room->roomId != RoomConstants::MAIN_ROOM_ID && room->hosterId == self->userId();
     dispatch(MenuSpriteUpdateEvent{MenuSpriteUpdateEvent::UPDATE,
-                                   leadsGroup ? menuModel->getLeadMenus() : menuModel->getMenusByRole(self->uservo()->role)});
+                                   leadsGroup ? menuModel->getLeadMenus()
+                                              : menuModel->getMenusByRole(self->uservo()->role)});
     dispatch(RightViewEvent{RightViewEvent::RESIZE});
 }
 

@@ -33,7 +33,8 @@ void ReSystemRandomSelect::execute() {
 }
 
 void ReSystemRandomSelect4Pad::update2UI(const RollCallDraw& draw, const UserVOList& users) {
-    log("所有人收到随机结果: ReSystemRandomSelectCommand end 随机到的用户", JsonParser::toString(draw.userIds), "len=", users.size());
+    log("所有人收到随机结果: ReSystemRandomSelectCommand end 随机到的用户", JsonParser::toString(draw.userIds),
+        "len=", users.size());
     RollCallEvent play{RollCallEvent::PLAY};
     play.selectUserIds = draw.userIds;
     play.users = users;
@@ -47,7 +48,8 @@ void QuickRandomCommand::execute() {
     if (!self)
         return;
     const auto mayBeDrawn = [](const auto& user) { return user->canRandom == UserConstants::CAN_RANDOM; };
-    const auto candidates = static_cast<int>(std::ranges::count_if(userModel->getCanRollCallUsers(self->roomId()), mayBeDrawn));
+    const auto candidates =
+        static_cast<int>(std::ranges::count_if(userModel->getCanRollCallUsers(self->roomId()), mayBeDrawn));
     const int wanted = rollCallModel->randomNum() == 0 ? 1 : rollCallModel->randomNum();
     const int count = candidates == 0 ? 0 : std::min(wanted, candidates);
 
@@ -65,7 +67,9 @@ void SendSytemStartRandomCommand::execute() {
     pick(self->roomId(), count);
 
     PackSystemCmd_7 record;
-    record.draw = {.animationType = event().animationType, .needReset = rollCallModel->needReset(), .userIds = rollCallModel->selectUserIds()};
+    record.draw = {.animationType = event().animationType,
+                   .needReset = rollCallModel->needReset(),
+                   .userIds = rollCallModel->selectUserIds()};
     dispatch(PackSystemToServerEvent{PackSystemToServerEvent::RANDOM_SELECT, record});
     // The server leaves the sender out.
     dispatch(PackSystemEvent{PackSystemEvent::RANDOM_SELECT, record.draw});

@@ -20,7 +20,8 @@ namespace velquo {
 namespace {
 
 RightHolders holdersAmong(const UserList& students, const auto& holdsRight) {
-    const auto count = std::ranges::count_if(students, [&](const auto& user) { return holdsRight(*user->authController()); });
+    const auto count =
+        std::ranges::count_if(students, [&](const auto& user) { return holdsRight(*user->authController()); });
     if (count == 0)
         return RightHolders::NONE;
     return count == std::ssize(students) ? RightHolders::ALL : RightHolders::SOME;
@@ -142,7 +143,8 @@ void GlobalSettingBtnClickCommand::execute() {
     const GlobalSettingVO& shown = event().vo;
     const auto sendOnClick = [&](EventType click, GlobalSettingConst bit, bool isOn) {
         if (event().type() == click)
-            dispatch(PackSystemToServerSyncSettingEvent{PackSystemToServerSyncSettingEvent::SYNC_SETTING, withBit(meeting->setting, bit, isOn)});
+            dispatch(PackSystemToServerSyncSettingEvent{PackSystemToServerSyncSettingEvent::SYNC_SETTING,
+                                                        withBit(meeting->setting, bit, isOn)});
     };
     sendOnClick(GlobalSettingPopupEvent::CHAT_BTN_CLICK, GlobalSettingConst::CAN_CHAT, shown.isWZ);
     sendOnClick(GlobalSettingPopupEvent::MAGIC_BTN_CLICK, GlobalSettingConst::MAGIC_SMILE, shown.isMF);
@@ -152,7 +154,8 @@ void GlobalSettingBtnClickCommand::execute() {
 
 void GlobalSettingThreeBtnClickCommand::execute() {
     const GlobalSettingVO& shown = event().vo;
-    Logger::log(concat("GlobalSettingThreeBtnClickCommand voice=", shown.voiceState, " video=", shown.videoState, " paint=", shown.paintState));
+    Logger::log(concat("GlobalSettingThreeBtnClickCommand voice=", shown.voiceState, " video=", shown.videoState,
+                       " paint=", shown.paintState));
     PackSystemToServerChangeSettingEvent request{PackSystemToServerChangeSettingEvent::CHANGE_SETTING};
     if (event().type() == GlobalSettingPopupEvent::AUDIO_BTN_CLICK)
         request.audioType = changeTo(shown.voiceState);
@@ -171,8 +174,10 @@ void OpenGolbalSettingPanel::execute() {
     std::erase_if(students, [](const auto& user) { return !isMemberRole(user->uservo()->role); });
 
     GlobalSettingVO& setting = *settingModel->globalSetting();
-    setting.voiceState = holdersAmong(students, [](const IAuthController& rights) { return rights.checkAudioAuth().auth; });
-    setting.videoState = holdersAmong(students, [](const IAuthController& rights) { return rights.checkVideoAuth().auth; });
+    setting.voiceState =
+        holdersAmong(students, [](const IAuthController& rights) { return rights.checkAudioAuth().auth; });
+    setting.videoState =
+        holdersAmong(students, [](const IAuthController& rights) { return rights.checkVideoAuth().auth; });
     setting.paintState = holdersAmong(students, [](const IAuthController& rights) { return rights.paintAuth(); });
     setting.switchIsName = uiModel->leftNameOrNick;
 

@@ -51,7 +51,8 @@ void InitSettingCommand::execute() {
 
     const auto setting = ownSetting(self->userId(), mic ? mic->name() : "");
     setAudioSetting2Mic(*setting);
-    dispatch(PackSystemToServerSetVoiceSettingEvent{PackSystemToServerSetVoiceSettingEvent::SET_VOICE_SETTING, self->userId(), *setting});
+    dispatch(PackSystemToServerSetVoiceSettingEvent{PackSystemToServerSetVoiceSettingEvent::SET_VOICE_SETTING,
+                                                    self->userId(), *setting});
     settingModel->updateGlobalSetting(meeting->setting);
 }
 
@@ -91,11 +92,14 @@ void ReSystemModifyVoiceSetting::execute() {
 
 void ReSystemModifyVoiceSetting::applyToOwnDevices(int userId, const AudioSettingVO& setting) {
     applyToMic(*micModel, setting, {VOLUME, NOISE, ECHO, QUALITY});
-    Logger::log(concat("ReSystemModifyVoiceSetting videoQuality=", setting.videoQuality, " bufferTime=", setting.fluent));
+    Logger::log(
+        concat("ReSystemModifyVoiceSetting videoQuality=", setting.videoQuality, " bufferTime=", setting.fluent));
     camModel->setQuality(setting.videoQuality);
     if (const auto meeting = meetingModel->meetingVO())
-        dispatch(NetStreamSettingEvent{NetStreamSettingEvent::CHANGE, StreamUtil::getStreamId(*meeting, userId, StreamMedia::AUDIO),
-                                       StreamConst::BUFF_TIME, toText(setting.fluent)});
+        dispatch(NetStreamSettingEvent{
+            NetStreamSettingEvent::CHANGE,
+            toText(userId), // TODO(#6): StreamUtil::getStreamId(*meeting, userId, StreamMedia::AUDIO)
+            StreamConst::BUFF_TIME, toText(setting.fluent)});
 }
 
 void ReSystemModifyVoiceSetting4Pad::update2UI(int userId, const std::shared_ptr<AudioSettingVO>& setting) {

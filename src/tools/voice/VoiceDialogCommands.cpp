@@ -20,12 +20,14 @@ void VoiceDialogCommand::execute() {
     const auto setting = event().settingVo;
     if (!setting)
         return;
-    Logger::log_fc("audio", concat(event().type(), " userId=", event().userId, " volume=", setting->volume, " noiseLevel=", setting->noiseLevel));
+    Logger::log_fc("audio", concat(event().type(), " userId=", event().userId, " volume=", setting->volume,
+                                   " noiseLevel=", setting->noiseLevel));
     apply(*setting);
 }
 
 void VoiceDialogCommand::publish(const AudioSettingVO& setting) const {
-    dispatch(PackSystemToServerModifyVoiceSettingEvent{PackSystemToServerModifyVoiceSettingEvent::MODIFY_VOICE_SETTING, event().userId, setting});
+    dispatch(PackSystemToServerModifyVoiceSettingEvent{PackSystemToServerModifyVoiceSettingEvent::MODIFY_VOICE_SETTING,
+                                                       event().userId, setting});
 }
 
 void VoiceDialogCommand::restoreDefaults(AudioSettingVO& setting) const {

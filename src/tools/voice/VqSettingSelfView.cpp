@@ -59,11 +59,13 @@ void VqSettingSelfView::addSliders(Container& dialog) {
 
 void VqSettingSelfView::addButtons(Container& dialog) {
     const QPoint place = LAYOUT.getBtnResetXY();
-    const auto reset = VqButton::create("s_3_1", "s_3_2", {}, &dialog, place.x(), place.y(), report(VoicePanelCode::RESET));
+    const auto reset =
+        VqButton::create("s_3_1", "s_3_2", {}, &dialog, place.x(), place.y(), report(VoicePanelCode::RESET));
     reset->setCaption(LanguageUtil::getText(545), LAYOUT.getBtnFontSize(), CAPTION_COLOR);
 
     const int confirmX = place.x() + reset->uiWidth() + LAYOUT.getBtnSpace();
-    const auto confirm = VqButton::create("s_2_1", "s_2_2", {}, &dialog, confirmX, place.y(), report(VoicePanelCode::CONFIRM));
+    const auto confirm =
+        VqButton::create("s_2_1", "s_2_2", {}, &dialog, confirmX, place.y(), report(VoicePanelCode::CONFIRM));
     confirm->setCaption(LanguageUtil::getText(332), LAYOUT.getBtnFontSize(), CAPTION_COLOR);
 }
 

@@ -21,7 +21,8 @@ enum class VoicePanelCode {
 class VqSettingSelfSilderItemView : public VqSprite {
 public:
     /// `onChange` hears the percent at which a drag has left the thumb.
-    VqSettingSelfSilderItemView(QString text, Callback<double> onChange) : text_(std::move(text)), onChange_(std::move(onChange)) {}
+    VqSettingSelfSilderItemView(QString text, Callback<double> onChange)
+        : text_(std::move(text)), onChange_(std::move(onChange)) {}
 
     /// Reports nothing, and ignores what lies outside 0 to 100.
     void setValue(double percent);

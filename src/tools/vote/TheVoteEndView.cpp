@@ -38,10 +38,12 @@ QStringList votersFor(int option, const std::vector<VoteAnswer>& rows) {
 
 } // namespace
 
-std::shared_ptr<VqButton> addVoteButton(Container& parent, QSize panelSize, const QString& caption, Callback<> onClick) {
+std::shared_ptr<VqButton> addVoteButton(Container& parent, QSize panelSize, const QString& caption,
+                                        Callback<> onClick) {
     auto button = VqButton::create("c_2_1", "c_2_2", {}, &parent, 0, 0, std::move(onClick));
     button->setCaption(caption, scaled(12), 0xFFFFFF);
-    button->setPosition((panelSize.width() - button->uiWidth()) / 2, panelSize.height() - scaled(30) - button->uiHeight());
+    button->setPosition((panelSize.width() - button->uiWidth()) / 2,
+                        panelSize.height() - scaled(30) - button->uiHeight());
     return button;
 }
 
@@ -71,7 +73,8 @@ void TheVoteEndView::setData(const std::vector<VoteAnswer>& rows, int size) {
     tips_.clear();
     for (int option = 0; option < std::min(size, VoteConst::MAX_OPTIONS); ++option) {
         const QStringList names = votersFor(option, rows);
-        const auto item = bars_->addChild(make<ResultItem>(option, static_cast<int>(names.size()), static_cast<int>(rows.size())));
+        const auto item =
+            bars_->addChild(make<ResultItem>(option, static_cast<int>(names.size()), static_cast<int>(rows.size())));
         item->setPosition(scaled(75 + 70 * option), scaled(BASE_LINE_Y));
         item->setScale(scaled(1));
         tips_.emplace_back(names.join('\n'), *item, shared(this), TIP_WIDTH);

@@ -35,7 +35,8 @@ void TheVoteViewMediator::onRegister() {
     forwardToBus({PopupViewEvent::CLOSE_THEVOTE, TheVoteViewEvent::START_THE_VOTE, TheVoteViewEvent::STUDENT_VOTE,
                   TheVoteViewEvent::STOP_VOTE, TheVoteViewEvent::END_VOTE});
     addContextListener(PackSystemVoteStopEvent::PACK_SYSTEM_VOTE_STOP, [this] { view().stopVote(); });
-    addContextListener(LibEndTheVoteEvent::END_THEVOTE, [this](LibEndTheVoteEvent& results) { view().endVote(results.objs, results.size); });
+    addContextListener(LibEndTheVoteEvent::END_THEVOTE,
+                       [this](LibEndTheVoteEvent& results) { view().endVote(results.objs, results.size); });
 }
 
 } // namespace velquo

@@ -44,7 +44,8 @@ void VQTheVoteView::addTimeAndQuestion() {
 
     const QSize place = VqImage::create("t_1_3")->uiSize();
     question_ = panel_->addChild(make<TextField>());
-    question_->setDefaultTextFormat({.size = bySizeClass(13, 20), .color = DIALOG_TEXT_COLOR, .align = TextAlign::CENTER});
+    question_->setDefaultTextFormat(
+        {.size = bySizeClass(13, 20), .color = DIALOG_TEXT_COLOR, .align = TextAlign::CENTER});
     question_->setWordWrap(true);
     question_->setWidth(place.width());
     question_->setHeight(place.height());
@@ -67,7 +68,8 @@ void VQTheVoteView::buildOptions() {
     optionRow_->removeChildren();
     toggles_.clear();
     for (int option = 0; option < std::min(vote_.size, VoteConst::MAX_OPTIONS); ++option) {
-        const auto toggle = VqRadioButton::create("t_1_4", "t_1_5", {}, optionRow_.get(), 0, 0, {this, [this, option] { choose(option); }});
+        const auto toggle = VqRadioButton::create("t_1_4", "t_1_5", {}, optionRow_.get(), 0, 0,
+                                                  {this, [this, option] { choose(option); }});
         toggle->setPosition(bySizeClass(40, 85) + scaled(65) * option + toggle->uiWidth(), bySizeClass(20, 60));
         setChosen(*toggle, false);
         toggles_.push_back(toggle);
