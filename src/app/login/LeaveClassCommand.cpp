@@ -10,6 +10,7 @@
 #include "service/socket/ISocketService.h"
 #include "session/meeting/IHeatBeatModel.h"
 #include "session/room/IRoomModel.h"
+#include "session/room/IRoomSettingModel.h"
 #include "session/setting/ISettingModel.h"
 #include "session/setting/ISystemModel.h"
 #include "session/user/IUserModel.h"
@@ -64,6 +65,7 @@ void LeaveClassCommand::forgetClass() {
     model<ISystemModel>().setVideoNcSuccessed(false);
     model<ISystemModel>().setLoginSuccessed(false);
     model<IRoomModel>().initRooms({});
+    model<IRoomSettingModel>().reset();
     model<IUserModel>().removeAll();
     model<IUserModel>().setInstructor(nullptr);
     model<IUserModel>().setUserself(nullptr);

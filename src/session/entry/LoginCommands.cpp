@@ -8,6 +8,7 @@
 #include "service/parse/JsonParser.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/setting/SystemModel.h"
+#include "tools/screenshare/ScreenShareCommands.h"
 
 #include <QJsonArray>
 
@@ -98,8 +99,7 @@ void FMSNetConnectSuccessed::videoFmsSuccessed() {
 }
 
 void FMSNetConnectSuccessed::screenFmsSuccessed() {
-    {
-    } // TODO(#12): run CheckScreenShareCommand
+    run<CheckScreenShareCommand>();
 }
 
 void RequestLoginCommand::execute() {

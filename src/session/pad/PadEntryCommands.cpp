@@ -5,6 +5,10 @@
 #include "media/user/UserMediaEvents.h"
 #include "session/meeting/IHeatBeatModel.h"
 #include "session/meeting/MeetingEvent.h"
+#include "tools/menu/MenuCommands.h"
+#include "tools/screenshare/ScreenShareCommands.h"
+#include "tools/setting/SettingCommands.h"
+#include "tools/voice/VoiceCommands.h"
 #include "view/popup/PopupEvents.h"
 
 namespace velquo {
@@ -24,8 +28,7 @@ void FMSNetConnectSuccessed4Pad::videoFmsSuccessed() {
 
 void ReMeetingConnect4PadCommand::execute() {
     ReMeetingConnectedCommand::execute();
-    {
-    } // TODO(#12): run InitSetting4Pad
+    run<InitSetting4Pad>();
     dispatch(MeetingEvent{MeetingEvent::MEETING_MODE_CHANGE});
     run<CheckMeetingStatusAndJoinRoom>();
     if (ClientConfig::heartBeat != 0)
@@ -34,11 +37,9 @@ void ReMeetingConnect4PadCommand::execute() {
 
 void ReRoomGetInitData4PadCommand::execute() {
     ReRoomGetInitDataCommand::execute();
-    {
-    } // TODO(#12): run MenuSpriteUpdateCommand
+    run<MenuSpriteUpdateCommand>();
     run<ApplyRoomSwitchesCommand>();
-    {
-    } // TODO(#12): run CheckScreenShareCommand
+    run<CheckScreenShareCommand>();
 }
 
 void ReRoomGetInitData4PadCommand::updateTopTab() {
@@ -66,8 +67,7 @@ void ApplyRoomSwitchesCommand::execute() {
     run<SettingCanChatCommand>();
     run<SettingMagicSmileyCommand>();
     run<SettingBalloonCommand>();
-    {
-    } // TODO(#12): run SettingChangeRoomCommand
+    run<SettingChangeRoomCommand>();
 }
 
 } // namespace velquo

@@ -7,6 +7,7 @@
 #include "session/room/RoomCommands.h"
 #include "session/user/IUserModel.h"
 #include "session/user/UserEvent.h"
+#include "tools/menu/MenuCommands.h"
 #include "view/popup/PopupEvents.h"
 
 namespace velquo {
@@ -39,8 +40,7 @@ void InItGroup4PadCommand::execute() {
         run<ApplyRoomSwitchesCommand>();
         self->updatePaintAuth(self->authController()->checkPaintAuth().auth, true);
     }
-    {
-    } // TODO(#12): run MenuSpriteUpdateCommand
+    run<MenuSpriteUpdateCommand>();
     self->updateJoinRoom(self->roomId(), self->roomId());
     dispatch(PopupViewEvent{PopupViewEvent::CLOSE_LOADING});
 }
