@@ -1,0 +1,194 @@
+#include "platform/base/Numbers.h"
+#include "platform/display/Bitmap.h"
+#include "support/Scribbles.h"
+#include "support/StageTest.h"
+
+namespace velquo::test {
+namespace {
+
+constexpr Rgb WHITE = 0xFFFFFF;
+constexpr Rgb RED = 0xFF0000;
+
+class PaintingTest : public StageTest {
+protected:
+    PaintingTest() : StageTest({300, 300}) {}
+
+    /// The whole tree painted afresh, without any cache.
+    QImage fullRepaint() const {
+        BitmapData data{stage->stageWidth(), stage->stageHeight(), 0xFFFFFFFF};
+        data.draw(*stage);
+        return data.image();
+    }
+
+    static void drawLine(Graphics& graphics, const QPolygonF& line) {
+        graphics.moveTo(line.front().x(), line.front().y());
+        for (const QPointF point : line.sliced(1))
+            graphics.lineTo(point.x(), point.y());
+    }
+};
+
+TEST_F(PaintingTest, FillsByTheEvenOddRuleAndTurnsClockwise) {
+    const auto frame = stage->addChild(make<Shape>());
+    frame->graphics().beginFill(RED);
+    frame->graphics().drawRect(100, 40, -100, -40);
+    frame->graphics().drawRect(10, 10, 20, 20);
+    frame->setPosition(100, 100);
+    EXPECT_EQ(pixel({190, 120}), RED);
+    EXPECT_EQ(pixel({120, 120}), WHITE);
+
+    frame->setRotation(90);
+    EXPECT_EQ(pixel({190, 120}), WHITE);
+    EXPECT_EQ(pixel({80, 190}), RED);
+    EXPECT_EQ(pixel({80, 120}), WHITE);
+}
+
+TEST_F(PaintingTest, MasksAndClipWindowsCut) {
+    const auto box = stage->addChild(makeBox({0, 0, 200, 200}));
+    const auto mask = stage->addChild(makeBox({50, 50, 20, 20}, 0x0000FF, 0));
+    box->setMask(mask);
+    EXPECT_EQ(pixel({60, 60}), RED);
+    EXPECT_EQ(pixel({70, 60}), WHITE);
+
+    mask->graphics().clear();
+    mask->graphics().beginFill(0x0000FF, 0);
+    mask->graphics().drawCircle(50, 50, 50);
+    EXPECT_EQ(pixel({100, 100}), RED);
+    EXPECT_EQ(pixel({55, 55}), WHITE);
+
+    mask->graphics().clear();
+    mask->graphics().beginLinearGradientFill({0, 0}, {0, 100}, {{0, 0, 0}, {1, 0, 1}});
+    mask->graphics().drawRect(0, 0, 100, 100);
+    box->setMask(mask, MaskMode::ALPHA);
+    EXPECT_NEAR(qGreen(pixel({100, 75})), 190, 3);
+    EXPECT_NEAR(qGreen(pixel({100, 125})), 63, 3);
+
+    mask->removeFromParent();
+    box->setMask(nullptr);
+    box->setClipWindow(QRectF{180, 0, 50, 50});
+    EXPECT_EQ(pixel({19, 49}), RED);
+    EXPECT_EQ(pixel({20, 49}), WHITE);
+    EXPECT_EQ(pixel({19, 50}), WHITE);
+}
+
+TEST_F(PaintingTest, FiltersReachChildren) {
+    const auto group = stage->addChild(make<Sprite>());
+    group->addChild(makeBox({100, 100, 50, 50}));
+    group->setFilters({ColorMatrixFilter::grey()});
+    EXPECT_EQ(pixel({120, 120}), 0x4F4F4F);
+
+    group->setFilters({BlurFilter{20, 0}});
+    EXPECT_EQ(pixel({125, 120}), RED);
+    EXPECT_NEAR(qGreen(pixel({100, 120})), 122, 2);
+    EXPECT_LT(qGreen(pixel({92, 120})), 250);
+    EXPECT_EQ(pixel({125, 99}), WHITE);
+}
+
+TEST_F(PaintingTest, BitmapsShareTheirPixels) {
+    const auto data = std::make_shared<BitmapData>(10, 10);
+    stage->addChild(make<Bitmap>(data));
+    const auto stretched = stage->addChild(make<Bitmap>(data));
+    stretched->setX(100);
+    stretched->setWidth(100);
+    EXPECT_EQ(pixel({2, 2}), WHITE);
+
+    data->draw(*makeBox({500, 500, 2, 2}), QTransform::fromScale(5, 5), QRectF{0, 0, 5, 10});
+    EXPECT_EQ(pixel({4, 9}), RED);
+    EXPECT_EQ(pixel({149, 9}), RED);
+    EXPECT_EQ(pixel({150, 9}), WHITE);
+
+    const auto filled = stage->addChild(make<Shape>());
+    filled->graphics().beginBitmapFill(*data, QTransform::fromTranslate(0, 200));
+    filled->graphics().drawRect(0, 200, 10, 10);
+    data->dispose();
+    EXPECT_EQ(pixel({4, 9}), WHITE);
+    EXPECT_EQ(pixel({4, 205}), RED);
+    EXPECT_EQ(pixel({5, 205}), WHITE);
+}
+
+TEST_F(PaintingTest, ALongTranslucentLineIsEvenWhereItCrossesItself) {
+    Graphics& pen = stage->addChild(make<Shape>())->graphics();
+    pen.lineStyle(10, 0x000000, 0.5);
+    pen.moveTo(10, 50);
+    for (int i = 0; i < 500; ++i)
+        pen.lineTo(i % 2 == 0 ? 200 : 10, 50);
+    EXPECT_NEAR(qRed(pixel({100, 50})), 127, 1);
+}
+
+TEST_F(PaintingTest, PaintsOnlyWhatChangedAndShows) {
+    const auto box = stage->addChild(makeBox({10, 10, 10, 10}));
+    const auto hidden = stage->addChild(make<Sprite>());
+    hidden->setVisible(false);
+    stage->render();
+
+    hidden->addChild(makeBox({100, 100, 10, 10}));
+    box->setX(10);
+    EXPECT_TRUE(stage->render().isEmpty());
+
+    box->setX(200);
+    const QRegion painted = stage->render();
+    EXPECT_TRUE(painted.contains(QPoint{15, 15}) && painted.contains(QPoint{205, 15}));
+    EXPECT_FALSE(painted.contains(QPoint{100, 15}));
+}
+
+TEST_F(PaintingTest, SurvivesAnyNumber) {
+    const auto shape = stage->addChild(make<Sprite>());
+    shape->setCacheAsBitmap(true);
+    for (const double value : {NOT_A_NUMBER, std::numeric_limits<double>::infinity(), -1e300, 0.0, 1e-300}) {
+        shape->graphics().lineStyle(value, RED, value);
+        shape->graphics().beginFill(RED);
+        shape->graphics().lineTo(value, -value);
+        shape->graphics().drawEllipse(value, 5, value, 20);
+        stage->render();
+        shape->setRotation(value);
+        shape->setScaleX(value);
+        shape->setY(value);
+        tap({5, 5});
+    }
+    shape->removeFromParent();
+    EXPECT_EQ(maxDifference(picture(), fullRepaint()), 0);
+}
+
+TEST_F(PaintingTest, PartialRepaintsEqualAFullOne) {
+    std::mt19937 random{7};
+    const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
+    std::vector<std::shared_ptr<Sprite>> nodes;
+    for (int i = 0; i < 14; ++i) {
+        nodes.push_back(stage->addChild(makeBox({20.0 * i, 10.0 * i, 40, 30}, random(), 0.8)));
+        nodes.back()->setCacheAsBitmap(i % 4 == 0);
+    }
+    const auto disc = stage->addChild(make<Shape>());
+    disc->graphics().beginFill(0);
+    disc->graphics().drawCircle(80, 80, 70);
+
+    const std::vector<std::function<void(Sprite&)>> changes{
+        [&](Sprite& node) { node.setPosition(below(1500) / 10.0, below(1500) / 10.0); },
+        [&](Sprite& node) { node.setScale(0.6 + below(8) / 10.0); },
+        [&](Sprite& node) { node.setRotation(node.clipWindow() ? 0 : below(60)); },
+        [&](Sprite& node) { node.setVisible(below(4) > 0); },
+        [&](Sprite& node) { node.graphics().clear(); },
+        [&](Sprite& node) { node.setFilters(std::vector<Filter>(below(2), BlurFilter{6, 4, 2})); },
+        [&](Sprite& node) { node.setClipWindow(below(3) == 0 ? std::optional{QRectF{5, 5, 90, 90}} : std::nullopt); },
+        [&](Sprite& node) { stage->addChildAt(shared(&node), below(5)); },
+        [&](Sprite&) { disc->setX(below(100)); },
+        [&](Sprite& node) { nodes[1]->setMask(node.visible() && nodes[1]->parent() == stage.get() ? disc : nullptr); },
+        [&](Sprite& node) {
+            node.graphics().endFill();
+            node.graphics().lineStyle(below(8), random(), below(2) ? 1 : 0.5);
+            drawLine(node.graphics(), scribble(random, {120, 120}, 2 + below(90)));
+        },
+        [&](Sprite& node) {
+            const auto parent = nodes[below(4) * 4];
+            if (!node.contains(parent) && &node != nodes[1].get())
+                parent->addChildAt(shared(&node), below(6));
+        },
+    };
+    for (int step = 0; step < 1500; ++step) {
+        changes[below(changes.size())](*nodes[below(nodes.size())]);
+        // Layers round their pixels, which shows in the last bits.
+        if (below(3) == 0)
+            ASSERT_LE(maxDifference(picture(), fullRepaint()), 6) << "at step " << step;
+    }
+}
+
+} // namespace
+} // namespace velquo::test
