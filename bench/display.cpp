@@ -67,7 +67,8 @@ void stillStage(benchmark::State& state) {
         loop.exec();
     }
     state.counters["paints"] = paints;
-    state.counters["core_percent"] = 100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / duration.count();
+    state.counters["core_percent"] =
+        100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / duration.count();
 }
 BENCHMARK(stillStage)->Iterations(1)->Unit(benchmark::kMillisecond);
 

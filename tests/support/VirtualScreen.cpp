@@ -66,8 +66,8 @@ bool XClient::xdotool(const QStringList& arguments) {
 }
 
 QImage XClient::screenshot() {
-    const QStringList arguments{"-f", "x11grab", "-draw_mouse", "0",          "-i",   display_, "-frames:v",
-                                "1",  "-f",      "image2pipe",  "-c:v", "bmp",    "-"};
+    const QStringList arguments{"-f", "x11grab", "-draw_mouse", "0",    "-i",  display_, "-frames:v",
+                                "1",  "-f",      "image2pipe",  "-c:v", "bmp", "-"};
     return QImage::fromData(run("ffmpeg", arguments).value_or(QByteArray{}));
 }
 

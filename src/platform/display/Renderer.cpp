@@ -13,6 +13,23 @@ QImage makeLayer(QSize size) {
     return layer;
 }
 
+QImage paintSilhouette(const std::vector<QPainterPath>& outlines, QRect area) {
+    QImage image = makeLayer(area.size());
+    QPainter painter{&image};
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    for (const QPainterPath& outline : outlines)
+        painter.fillPath(outline, Qt::black);
+    painter.end();
+    return image;
+}
+
+void keepWithin(QImage& layer, const QImage& mask) {
+    QPainter painter{&layer};
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, mask);
+}
+
 bool isUprightRectangle(const QPainterPath& path) {
     if (path.elementCount() != 5)
         return false;
@@ -77,12 +94,28 @@ void Renderer::paintNode(const Node& node, const QTransform& parentToDevice, dou
 }
 
 void Renderer::paintWindowed(const Node& node, const QTransform& toDevice, double opacity) {
-    const QRect outerArea = area_;
-    if (node.clipWindow_)
-        setArea(area_ & drawable(toDevice.mapRect(*node.clipWindow_)).toRect());
-    if (!area_.isEmpty())
+    if (!node.clipWindow_) {
         paintInside(node, toDevice, opacity);
-    setArea(outerArea);
+    } else if (toDevice.isRotating()) {
+        paintThroughTurnedWindow(node, toDevice, opacity);
+    } else {
+        const QRect outerArea = area_;
+        setArea(area_ & drawable(toDevice.mapRect(*node.clipWindow_)).toRect());
+        paintInside(node, toDevice, opacity);
+        setArea(outerArea);
+    }
+}
+
+void Renderer::paintThroughTurnedWindow(const Node& node, const QTransform& toDevice, double opacity) {
+    const QRect area = area_ & pixelsOf(toDevice.mapRect(*node.clipWindow_));
+    if (area.isEmpty())
+        return;
+    QPainterPath window;
+    window.addRect(*node.clipWindow_);
+    QImage layer = makeLayer(area.size());
+    Renderer{layer, area.topLeft(), area, stageArea_}.paintInside(node, toDevice);
+    keepWithin(layer, paintSilhouette({toDevice.map(window)}, area));
+    blend(layer, area.topLeft(), opacity);
 }
 
 void Renderer::paintWithEffects(const Node& node, const QTransform& parentToDevice, double opacity) {
@@ -95,31 +128,25 @@ void Renderer::paintWithEffects(const Node& node, const QTransform& parentToDevi
     const QRect area = grown(wanted, reach.width(), reach.height()).toAlignedRect();
 
     QImage layer = makeLayer(area.size());
-    Renderer{layer, area.topLeft(), area, stageArea_}.paintWindowed(node, node.transform() * parentToDevice, 1);
+    // Caches end at the stage's edge, where a blur does not.
+    const QRect cachedArea = reach.isNull() ? stageArea_ : QRect{};
+    Renderer{layer, area.topLeft(), area, cachedArea}.paintWindowed(node, node.transform() * parentToDevice, 1);
     for (const Filter& filter : node.filters_)
         applyFilter(layer, filter, scale);
-    if (node.mask_) {
-        QPainter painter{&layer};
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.drawImage(0, 0, paintMask(node, parentToDevice, area));
-    }
+    if (node.mask_)
+        keepWithin(layer, paintMask(node, parentToDevice, area));
     blend(layer, area.topLeft(), opacity);
 }
 
 QImage Renderer::paintMask(const Node& node, const QTransform& parentToDevice, QRect area) {
     const QTransform toDevice = node.maskToParent() * parentToDevice;
-    QImage image = makeLayer(area.size());
-    Renderer renderer{image, area.topLeft(), area};
-    if (node.maskMode_ == MaskMode::ALPHA) {
-        renderer.paintWindowed(*node.mask_, toDevice, node.mask_->alpha_);
-    } else {
+    if (node.maskMode_ == MaskMode::SHAPE) {
         std::vector<QPainterPath> outlines;
         collectOutlines(*node.mask_, toDevice, outlines);
-        renderer.place({}, 1);
-        for (const QPainterPath& outline : outlines)
-            renderer.painter_.fillPath(outline, Qt::black);
+        return paintSilhouette(outlines, area);
     }
-    renderer.painter_.end();
+    QImage image = makeLayer(area.size());
+    Renderer{image, area.topLeft(), area}.paintWindowed(*node.mask_, toDevice, node.mask_->alpha_);
     return image;
 }
 

@@ -35,6 +35,7 @@ private:
     void paintNode(const Node& node, const QTransform& parentToDevice, double opacity);
     void paintWithEffects(const Node& node, const QTransform& parentToDevice, double opacity);
     void paintWindowed(const Node& node, const QTransform& toDevice, double opacity);
+    void paintThroughTurnedWindow(const Node& node, const QTransform& toDevice, double opacity);
     void paintContent(const Node& node, const QTransform& toDevice, double opacity);
     void paintChildren(Nodes children, const QTransform& toDevice, double opacity);
     void paintCached(const Node& node, const QTransform& toDevice, double opacity);

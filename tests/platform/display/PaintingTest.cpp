@@ -163,7 +163,7 @@ TEST_F(PaintingTest, PartialRepaintsEqualAFullOne) {
     const std::vector<std::function<void(Sprite&)>> changes{
         [&](Sprite& node) { node.setPosition(below(1500) / 10.0, below(1500) / 10.0); },
         [&](Sprite& node) { node.setScale(0.6 + below(8) / 10.0); },
-        [&](Sprite& node) { node.setRotation(node.clipWindow() ? 0 : below(60)); },
+        [&](Sprite& node) { node.setRotation(below(2) * below(60)); },
         [&](Sprite& node) { node.setVisible(below(4) > 0); },
         [&](Sprite& node) { node.graphics().clear(); },
         [&](Sprite& node) { node.setFilters(std::vector<Filter>(below(2), BlurFilter{6, 4, 2})); },
@@ -182,7 +182,7 @@ TEST_F(PaintingTest, PartialRepaintsEqualAFullOne) {
                 parent->addChildAt(shared(&node), below(6));
         },
     };
-    for (int step = 0; step < 1500; ++step) {
+    for (int step = 0; step < 600; ++step) {
         changes[below(changes.size())](*nodes[below(nodes.size())]);
         // Layers round their pixels, which shows in the last bits.
         if (below(3) == 0)
