@@ -2,6 +2,8 @@
 #include "app/launch/WebModel.h"
 #include "app/wiring/Bootstraps.h"
 #include "chat/model/ChatModel.h"
+#include "file/manifest/ParserFactory.h"
+#include "file/model/FileModel.h"
 #include "media/connection/StreamService.h"
 #include "platform/wiring/Injector.h"
 #include "service/parse/SCPacker.h"
@@ -28,6 +30,7 @@ namespace velquo {
 // clang-format off: one row a line
 BootstrapVaules::BootstrapVaules([[maybe_unused]] Injector& injector) {
     // Courseware
+    injector.mapValue(std::make_shared<ParserFactory>());
 }
 
 LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
@@ -73,6 +76,7 @@ BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
     injector.mapSingletonOf<IContectModel, ContectModel>();
 
     // Documents, whiteboard and chat
+    injector.mapSingletonOf<IFileModel, FileModel4Web>();
     injector.mapSingletonOf<IChatModel, ChatModel>();
 
     // Tools

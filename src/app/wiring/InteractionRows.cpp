@@ -3,6 +3,9 @@
 #include "chat/commands/ChatSettingCommands.h"
 #include "chat/pad/ChatToolBarCommands.h"
 #include "chat/pad/SmileyCommands.h"
+#include "file/cabinet/CabinetCommands.h"
+#include "file/document/FilePlayerCommands.h"
+#include "file/document/FileScaleCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/group/GroupRequests.h"
 #include "tools/menu/MenuCommands.h"
@@ -23,6 +26,24 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     // User cards and lists
 
     // Documents
+    commands.map<DocumentContainerViewEvent, DocumentContainerResizeCommand>(DocumentContainerViewEvent::RESIZE);
+    commands.map<FilePlayerEvent, FilePlayerChangePageAndFrame>(FilePlayerEvent::TEACHER_BTN_CLICK);
+    commands.map<FilePlayerEvent, FilePlayerChangePageAndFrame>(FilePlayerEvent::NEXT_PAGE);
+    commands.map<FilePlayerEvent, FilePlayerChangePageAndFrame>(FilePlayerEvent::PREV_PAGE);
+    commands.map<FilePlayerEvent, FilePlayerChangePageAndFrame>(FilePlayerEvent::CLICK_COMBOBOX);
+    commands.map<FilePlayerEvent, FilePlayerChangePageAndFrame>(FilePlayerEvent::NEXT_FRAME);
+    commands.map<FilePlayerEvent, FilePlayerChangePageAndFrame>(FilePlayerEvent::UP_FRAME);
+    commands.map<FilePlayerEvent, FilePlayerPlayBtnClick>(FilePlayerEvent::PLAY);
+    commands.map<FilePlayerEvent, FilePlayerPauseBtnClick>(FilePlayerEvent::PAUSE);
+    commands.map<FileToolbarEvent, FileToolbarFullBtnClick>(FileToolbarEvent::FULL_BTN_CLICK);
+    commands.map<FileToolbarEvent, FileToolbarHorizontalBtnClick>(FileToolbarEvent::HORIZONTAL_BTN_CLICK);
+    commands.map<FileToolbarEvent, FileToolbarScaleBtnClick>(FileToolbarEvent::SCALE_BTN_CLICK);
+    commands.map<FileScalePanelEvent, FileScalePanelValueChangeCommand>(FileScalePanelEvent::PERCENT_CHANGE);
+    commands.map<GroupListItemEvent, GroupUpdataFileCommand>(GroupListItemEvent::UPDATA_FILE);
+    commands.map<GroupFileItemEvent, GroupFileItemCloseBtnClick>(GroupFileItemEvent::CLOSE);
+    commands.map<GroupFileItemEvent, GroupFileItemClickCommand>(GroupFileItemEvent::CLICK);
+    commands.map<GroupCourseFileItemEvent, GroupCourseFileItemClickCommand>(GroupCourseFileItemEvent::CLICK_ITEM);
+    commands.map<ListFilePanelItemEvent, ListFilePanelItemClickCommand>(ListFilePanelItemEvent::CLICK);
 
     // Media files
 

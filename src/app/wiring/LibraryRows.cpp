@@ -1,5 +1,8 @@
 #include "app/wiring/Bootstraps.h"
 #include "events/packer/PackMeetingEvents.h"
+#include "file/cabinet/CabinetCommands.h"
+#include "file/document/ContentCommands.h"
+#include "file/document/DocumentCommands.h"
 #include "media/connection/StreamService.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/entry/RoomEntryRequests.h"
@@ -15,6 +18,15 @@ LibBootstrapCommands::LibBootstrapCommands([[maybe_unused]] CommandMap& commands
     commands.map<NetConnectEvent, NcConnectCommand>(NetConnectEvent::CONNECT);
 
     // Documents
+    commands.map<FileEvent, OpenFileCommand>(FileEvent::OPEN);
+    commands.map<FileEvent, CloseFileCommand>(FileEvent::CLOSE);
+    commands.map<FileEvent, DeleteFileCommand>(FileEvent::DELETE);
+    commands.map<FileEvent, SyncFileCommand>(FileEvent::SYNC);
+    commands.map<SwfFileEvent, SwfReadyCommand>(SwfFileEvent::REDY);
+    commands.map<SwfFileEvent, SwfChangeCommand>(SwfFileEvent::PAGE_CHANGE);
+    commands.map<FileLoadEvent, NormalSwfLoadCompleteCommand>(FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE);
+    commands.map<FileLoadEvent, PPTLoadCompleteCommand>(FileLoadEvent::LOAD_PPT_COMPLETE);
+    commands.map<FileLoadEvent, ImageLoadCompleteCommand>(FileLoadEvent::LOAD_IMAGE_COMPLETE);
 
     // Media files
 

@@ -1,5 +1,8 @@
 #include "app/wiring/Bootstraps.h"
 #include "chat/commands/ChatMessageCommands.h"
+#include "file/cabinet/CabinetCommands.h"
+#include "file/document/ContentCommands.h"
+#include "file/document/FileScaleCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/meeting/MeetingCommands.h"
 #include "session/pad/PadRoomChangeCommands.h"
@@ -24,6 +27,12 @@ void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) 
     // Main frame
 
     // Documents
+    commands.map<CourseFileEvent, AddFileByCourseCommand>(CourseFileEvent::COURSE_ADD_FILE);
+    commands.map<CourseFileEvent, RemoveFileByMaterialIdCommand>(CourseFileEvent::REMOVE_ROOM_FILE_BY_MATERIAL_ID);
+    commands.map<FileViewEvent, FileContentAdd2FileViewComplete>(FileViewEvent::CONTENT_W_H_INIT);
+    commands.map<SwfFileEvent, SwfChange4PadCommand>(SwfFileEvent::FRAME_CHANGE);
+    commands.unmap<SwfFileEvent, SwfChangeCommand>(SwfFileEvent::PAGE_CHANGE);
+    commands.map<SwfFileEvent, SwfChange4PadCommand>(SwfFileEvent::PAGE_CHANGE);
 
     // Media files
 

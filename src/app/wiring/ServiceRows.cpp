@@ -1,5 +1,7 @@
 #include "app/wiring/Bootstraps.h"
 #include "chat/commands/ChatMessageCommands.h"
+#include "file/protocol/FileReceiveCommands.h"
+#include "file/protocol/FileSendCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "service/socket/SocketEvent.h"
 #include "session/entry/EntryEvents.h"
@@ -57,8 +59,20 @@ void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
     // Main frame
 
     // Documents
+    commands.map<PackFileToServerSyncFileStateEvent, SeFileSyncFileStateCommand>(PackFileToServerSyncFileStateEvent::SYNC_FILE_STATE);
+    commands.map<PackFileSyncFileStateEvent, ReFileSyncFileStatus4PadCommand>(PackFileSyncFileStateEvent::SYNC_FILE_STATE);
+    commands.map<PackFileToServerRemoveFileEvent, SeFileRemoveFileCommand>(PackFileToServerRemoveFileEvent::REMOVE_FILE);
+    commands.map<PackFileEvent, ReFileRemoveFileCommand>(PackFileEvent::REMOVE_FILE);
+    commands.map<PackFileToServerAddFileEvent, SeFileAddFileCommand>(PackFileToServerAddFileEvent::ADD_FILE);
+    commands.map<PackFileAddFileEvent, ReFileAddFile4PadCommand>(PackFileAddFileEvent::ADD_FILE);
+    commands.map<PackFileToServerAssignFileEvent, SeFileAssignFileCommand>(PackFileToServerAssignFileEvent::ASSIGN_FILE);
+    commands.map<PackFileAssignFileEvent, ReFileAssignFileCommand>(PackFileAssignFileEvent::ASSIGN_FILE);
 
     // Media files
+    commands.map<PackFileToServerUpdateMediaStateEvent, SeFileUpdateMediaStateCommand>(PackFileToServerUpdateMediaStateEvent::UPDATE_MEDIA_STATE);
+    commands.map<PackFileToServerSyncMediaStateEvent, SeFileSyncMediaStateCommand>(PackFileToServerSyncMediaStateEvent::SYNC_MEIDA_STATE);
+    commands.map<PackFileSyncMediaStateEvent, ReFileSyncMediaStateCommand>(PackFileSyncMediaStateEvent::SYNC_MEDIA_STATE);
+    commands.map<PackFileUpdateMediaStateEvent, ReFileUpdateMediaStateCommand>(PackFileUpdateMediaStateEvent::UPDATE_MEDIA_STATE);
 
     // Whiteboard
 

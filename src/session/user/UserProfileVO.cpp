@@ -1,38 +1,27 @@
 #include "session/user/UserProfileVO.h"
 
-#include "platform/base/Numbers.h"
-
-#include <QJsonObject>
+#include "platform/base/JsonFields.h"
 
 namespace velquo {
 
 void UserProfileVO::decodeJson(const QJsonObject& object) {
-    const auto number = [&](QStringView key) {
-        const QJsonValue value = object[key];
-        return toInt32(value.isString() ? toNumber(value.toString()) : value.toDouble());
-    };
-    const auto text = [&](QStringView key) {
-        const QJsonValue value = object[key];
-        return value.isDouble() ? numberText(value.toDouble()) : value.toString();
-    };
-
-    user_id = number(u"user_id");
+    readField(object, "user_id", user_id);
     if (user_id == 0)
-        user_id = number(u"parent_id");
-    sex = number(u"sex");
-    username = text(u"username");
-    contact = text(u"contact");
-    mail = text(u"mail");
-    photo_url = text(u"photo_url");
-    birthday = text(u"birthday");
-    userDetails = text(u"userDetails");
-    constellation = number(u"constellation");
-    hometown = text(u"hometown");
-    home = text(u"home");
-    somatotype = number(u"somatotype");
-    bloodGroup = number(u"bloodGroup");
-    status = number(u"status");
-    marriage = number(u"marriage");
+        readField(object, "parent_id", user_id);
+    readField(object, "sex", sex);
+    readField(object, "username", username);
+    readField(object, "contact", contact);
+    readField(object, "mail", mail);
+    readField(object, "photo_url", photo_url);
+    readField(object, "birthday", birthday);
+    readField(object, "userDetails", userDetails);
+    readField(object, "constellation", constellation);
+    readField(object, "hometown", hometown);
+    readField(object, "home", home);
+    readField(object, "somatotype", somatotype);
+    readField(object, "bloodGroup", bloodGroup);
+    readField(object, "status", status);
+    readField(object, "marriage", marriage);
 }
 
 } // namespace velquo
