@@ -19,12 +19,19 @@ bool isMovie(const QString& type) {
 
 } // namespace
 
-void ResModel::initTVPSRes(const XmlElement& /*manifest*/) {
-    // TODO(#9): parse the manifest with ParserFactory and addLoad(list, RES_TVPS, ids)
+void ResModel::initTVPSRes(const XmlElement& manifest) {
+    const QString version = manifest.attribute("version");
+    manifestParser_ = parserFactory->getResourceParser(toNumber(version));
+    if (!manifestParser_) {
+        Logger::error("resModel", "no parser for a manifest of version " + version);
+        return;
+    }
+    const auto [urls, ids] = manifestParser_->parser(manifest);
+    addLoad(urls, RES_TVPS, ids);
 }
 
-std::optional<QString> ResModel::getResType(const QString& /*id*/) const {
-    return std::nullopt; // TODO(#9): ask the manifest's parser
+std::optional<QString> ResModel::getResType(const QString& id) const {
+    return manifestParser_ ? manifestParser_->getType(id) : std::nullopt;
 }
 
 std::optional<QByteArray> ResModel::getRes(const QString& id) const {

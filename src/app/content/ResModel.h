@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/content/IResModel.h"
+#include "file/manifest/ParserFactory.h"
 #include "platform/net/BulkLoader.h"
 #include "platform/wiring/Actor.h"
 
@@ -62,6 +63,8 @@ private:
     void onBatchFailed(const LoadError& error);
     Batch takeHead();
 
+    Inject<ParserFactory> parserFactory{this};
+    std::unique_ptr<IResParser> manifestParser_;
     Mode mode_ = AIR_MODE;
     BulkLoader loader_;
     /// The first is the one in progress.

@@ -44,7 +44,7 @@ void LeaveClassCommand::forgetClass() {
 
     // Documents
     model<IResModel>().reset();
-    // TODO(#9): model<IFileModel>().reset();
+    model<IFileModel>().reset();
 
     // Audio and video
 

@@ -88,8 +88,8 @@ void VqLoginCompletedCommand::onFilesLoaded() {
 void VqLoginCompletedCommand::applyConfiguration() {
     ClientConfig::initData(document(CONFIGURATION_FILE));
     ClientConfig::filePath += meetingModel->meetingVO()->meetingId + "/";
-    // TODO(#9): fileModel->setFilepath(ClientConfig::filePath);
-    // TODO(#9): fileModel->setMediapath(ClientConfig::mediaPath);
+    fileModel->setFilepath(ClientConfig::filePath);
+    fileModel->setMediapath(ClientConfig::mediaPath);
 
     contectModel->initContects(document("contact"));
     menuModel->initmenus(document("menus"));

@@ -5,7 +5,8 @@
 
 namespace velquo {
 
-ImageContainer::ImageContainer(std::shared_ptr<Bitmap> picture, int fileId) : picture_(std::move(picture)), id_(fileId) {
+ImageContainer::ImageContainer(std::shared_ptr<Bitmap> picture, int fileId)
+    : picture_(std::move(picture)), id_(fileId) {
     addEventListener(NodeEvent::ADDED_TO_STAGE, this, &ImageContainer::onAddedToStage);
 }
 

@@ -20,7 +20,8 @@ constexpr auto THUMBNAIL_DELAY_PER_FRAME = 25ms;
 } // namespace
 
 kidsAnmContainer::kidsAnmContainer(std::shared_ptr<MovieClip> movie, int fileId)
-    : PagedContainer(fileId), movie_(std::move(movie)),
+    : PagedContainer(fileId),
+      movie_(std::move(movie)),
       kind_(movie_->scenes().size() == 2 ? Kind::FRAME_ANM : Kind::SCENES_ANM) {}
 
 void kidsAnmContainer::constructed() {
@@ -85,7 +86,8 @@ void kidsAnmContainer::checkScene() {
 void kidsAnmContainer::onFrameLabel(const FrameLabel& label) {
     if (movie_->currentSceneIndex() != FIRST_PAGE_SCENE)
         return;
-    const int page = static_cast<int>(std::ranges::find(pageLabels(), label.name, &FrameLabel::name) - pageLabels().begin());
+    const int page =
+        static_cast<int>(std::ranges::find(pageLabels(), label.name, &FrameLabel::name) - pageLabels().begin());
     if (page == reachedPage_)
         return;
     Logger::log_fc("swf", "onFrameLabel");

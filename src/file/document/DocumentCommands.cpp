@@ -30,7 +30,9 @@ void DocumentCommand::requestContent(const Document& document) const {
                            std::make_shared<FileLoadEvent>(completion, document, *path)};
     };
     switch (document->fileType) {
-    case FileType::NORMAL_FLASH: resModel->getMovieClip(*path, endingIn(FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE)); break;
+    case FileType::NORMAL_FLASH:
+        resModel->getMovieClip(*path, endingIn(FileLoadEvent::LOAD_NORMAL_SWF_COMPLETE));
+        break;
     case FileType::PRESENTER_FLASH: resModel->getPPT(*path, endingIn(FileLoadEvent::LOAD_PPT_COMPLETE)); break;
     case FileType::OFFICE: resModel->getOffice(*path, endingIn(FileLoadEvent::LOAD_IMAGE_COMPLETE)); break;
     default: resModel->getBitmap(*path, endingIn(FileLoadEvent::LOAD_IMAGE_COMPLETE)); break;
@@ -55,7 +57,8 @@ void OpenFileCommand::execute() {
 
     const int page = document->currentPage;
     dispatch(PaintEvent{PaintEvent::SET_PAINT_PAGE_INDEX, {}, id, page});
-    Logger::log_fc("file", concat("Lib OpenFileCommand fileId:", id, "path:", fileModel->getContentPath(id).value_or("")));
+    Logger::log_fc("file",
+                   concat("Lib OpenFileCommand fileId:", id, "path:", fileModel->getContentPath(id).value_or("")));
     open(document);
     dispatch(SetPaintIndexEvent{SetPaintIndexEvent::SET_PAINT_INDEX, id, page});
     dispatch(PaintToolEvent{PaintToolEvent::OPEN_FILE, id, page});

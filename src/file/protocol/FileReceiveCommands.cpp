@@ -38,7 +38,8 @@ void ReFileSyncFileStateCommand::execute() {
         setFocusDocumentId(0);
     updateUI();
     dispatch(FileEvent{eventTypeOf(state.status), state.id, document});
-    Logger::log_fc("ppt", concat("file ", state.id, " page=", document->currentPage, " frame=", document->currentFrame));
+    Logger::log_fc("ppt",
+                   concat("file ", state.id, " page=", document->currentPage, " frame=", document->currentFrame));
 }
 
 void ReFileSyncFileStateCommand::apply(const PackFileCmdOt_3& state, DocumentVO& document) {
@@ -102,7 +103,8 @@ void ReFileAssignFileCommand::execute() {
 
 void ReFileRemoveFileCommand::execute() {
     const auto [listId, fileId] = std::get<RemovedFile>(event().result);
-    Logger::log(concat(R"([文件][lib] ReFileRemoveFileCommand result={"listId":)", listId, R"(,"fileId":)", fileId, "}"));
+    Logger::log(
+        concat(R"([文件][lib] ReFileRemoveFileCommand result={"listId":)", listId, R"(,"fileId":)", fileId, "}"));
     if (const auto room = ownRoom(); room && fileId != 0) {
         if (fileId == room->focusDocumentId)
             dispatch(FileEvent{FileEvent::CLOSE, fileId, fileModel->getFile(fileId)});
@@ -114,7 +116,8 @@ void ReFileRemoveFileCommand::execute() {
 
 void ReFileAddFileCommand::execute() {
     const auto& [listId, files] = event().result;
-    Logger::log(concat(R"([文件][lib] ReFileAddFileCommand result={"listId":)", listId, R"(,"files":)", files.size(), "}"));
+    Logger::log(
+        concat(R"([文件][lib] ReFileAddFileCommand result={"listId":)", listId, R"(,"files":)", files.size(), "}"));
     for (const auto& file : files) {
         if (file->roomId == 0)
             file->roomId = ownRoomId();

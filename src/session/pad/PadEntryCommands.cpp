@@ -2,6 +2,7 @@
 
 #include "app/config/ClientConfig.h"
 #include "chat/commands/ChatSettingCommands.h"
+#include "file/document/FilePlayerCommands.h"
 #include "media/user/UserMediaEvents.h"
 #include "session/meeting/IHeatBeatModel.h"
 #include "session/meeting/MeetingEvent.h"
@@ -50,7 +51,8 @@ void ReRoomGetInitData4PadCommand::updateTopTab() {
 void ReRoomGetInitData4PadCommand::openFile(int fileId) {
     ReRoomGetInitDataCommand::openFile(fileId);
     {
-    } // TODO(#9): run FilePlayerUpdateCommand
+    }
+    run<FilePlayerUpdateCommand>();
 }
 
 void ReRoomGetRoomList4PadCommand::execute() {
