@@ -33,7 +33,7 @@ public:
     void pause();
     void resume();
     void togglePause();
-    /// Releases the stream for good.
+    /// Ends its work and its reports.
     void distroy();
 
     /// Both also store the value in the record.

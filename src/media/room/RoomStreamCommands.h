@@ -1,0 +1,80 @@
+#pragma once
+
+#include "media/user/RoomMediaCommand.h"
+#include "session/entry/EntryEvents.h"
+
+namespace velquo {
+
+class ISettingModel;
+class IStreamService;
+class ISystemModel;
+
+/// Opens the audio and video of a user who is in the room. A newcomer never takes the student card from another.
+class CheckUserSteamsCommand : public RoomMediaCommand<CheckUserStreamsEvent> {
+public:
+    void execute() override;
+
+private:
+    void checkVideo(const std::shared_ptr<IUser>& user);
+    void checkAudio(IUser& user);
+};
+
+/// The base of the commands that go through all streams of the own room.
+class RoomStreamsCommand : public RoomMediaCommand<> {
+protected:
+    /// Whether the named connection is up and the room entered; if not, it logs which is missing.
+    bool isReady(const QString& connectionName) const;
+
+    Inject<IStreamService> streamService{this};
+    Inject<ISystemModel> systemModel{this};
+};
+
+/// Opens the audio of everybody in the own room who may speak and does, and closes that of the others.
+class InitUsersAudioCommand : public RoomStreamsCommand {
+public:
+    void execute() override;
+};
+
+/// Opens the shown student's video or, in video teaching, the videos of all.
+class InitUsersVideoCommand : public RoomStreamsCommand {
+public:
+    void execute() override;
+
+protected:
+    void initRoomVideoUsers(const UserList& videoUsers);
+
+    Inject<ISettingModel> settingModel{this};
+};
+
+/// The pad chooses the videos as the library does.
+using InitUsersVideo4PadCommand = InitUsersVideoCommand;
+
+/// Starts the room's videos when the video connection comes up after the room was entered.
+class CheckLeftVideoViewStatusCommand : public RoomStreamsCommand {
+public:
+    void execute() override;
+};
+
+/// Puts the room's focus user on the student card or, without one, the first video user.
+class CheckShowSecondUserCommand : public RoomMediaCommand<> {
+public:
+    void execute() override;
+};
+
+/// Puts a user on the student card, and opens the user's video if it is on. The choice of the shown student stays.
+class ShowFocusUserCommand : public RoomMediaCommand<> {
+public:
+    explicit ShowFocusUserCommand(std::shared_ptr<IUser> user) : user_(std::move(user)) {}
+    void execute() override;
+
+private:
+    std::shared_ptr<IUser> user_;
+};
+
+/// Shows the first video user other than the room's host, or nobody when there is none.
+class OpenTheFirstUserVideoCommand : public RoomMediaCommand<> {
+public:
+    void execute() override;
+};
+
+} // namespace velquo
