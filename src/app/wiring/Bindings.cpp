@@ -5,6 +5,9 @@
 #include "file/manifest/ParserFactory.h"
 #include "file/model/FileModel.h"
 #include "media/connection/StreamService.h"
+#include "media/device/CamModel.h"
+#include "media/device/MicModel.h"
+#include "media/stream/StreamModel.h"
 #include "platform/wiring/Injector.h"
 #include "service/parse/SCPacker.h"
 #include "service/socket/SocketService.h"
@@ -36,6 +39,9 @@ BootstrapVaules::BootstrapVaules([[maybe_unused]] Injector& injector) {
 LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
     // Media
     injector.mapSingletonOf<IStreamService, StreamService>();
+    injector.mapSingletonOf<IStreamModel, StreamModel>();
+    injector.mapSingletonOf<ICamModel, CamModel>();
+    injector.mapSingletonOf<IMicMode, MicModel>();
 
     // Network
     injector.mapSingletonOf<ISocketService, SocketService>();

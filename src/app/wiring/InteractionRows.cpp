@@ -6,11 +6,16 @@
 #include "file/cabinet/CabinetCommands.h"
 #include "file/document/FilePlayerCommands.h"
 #include "file/document/FileScaleCommands.h"
+#include "media/controls/OwnControlCommands.h"
+#include "media/controls/TeacherControlCommands.h"
+#include "media/user/UserAudioCommands.h"
+#include "media/user/UserVideoCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/group/GroupRequests.h"
 #include "tools/menu/MenuCommands.h"
 #include "tools/setting/SettingCommands.h"
 #include "tools/voice/VoiceDialogCommands.h"
+#include "view/main/MainFrameEvents.h"
 
 namespace velquo {
 
@@ -20,6 +25,26 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     commands.map<GroupUserItemEvent, GroupUserItemSetTeamCommand>(GroupUserItemEvent::SET_THE_TEAM);
 
     // Audio and video
+    commands.map<OneselfSpEvent, OneSelfVideoClickCommand>(OneselfSpEvent::SETVIDEO);
+    commands.map<OneselfSpEvent, OneSelfSoundClickCommand>(OneselfSpEvent::SETSOUND);
+    commands.map<OneselfSpEvent, OneSelfSettingClickCommand>(OneselfSpEvent::SETSETING);
+    commands.map<LeaderSpEvent, LeaderSpHideBtnClickCommand>(LeaderSpEvent::HIDE_BTN_CLICK);
+    commands.map<LeftDownSpEvent, LeftDownSwitchBtnClickCommand>(LeftDownSpEvent::UPDATE_NAME);
+    commands.map<StudentSpEvent, StudentVideoClickPageCommand>(StudentSpEvent::CLICK_PAGE);
+    commands.map<StudentSpEvent, StudentVideoClickHuabiBtnCommand>(StudentSpEvent::SETHUABI);
+    commands.map<StudentSpEvent, StudentVideoClickSoundBtnCommand>(StudentSpEvent::SETSOUND);
+    commands.map<StudentSpEvent, StudentVoideClickVideoBtnCommand>(StudentSpEvent::SETVIDEO);
+    commands.map<VideoUserListItemEvent, VideoUserListItemClick>(VideoUserListItemEvent::CLICK);
+    commands.map<LeftViewEvent, VideoUserListClosedCommand>(LeftViewEvent::CLOSE_VIDEO_LIST);
+    commands.map<UserItemEvent, UserItemClickSoundBtnCommand>(UserItemEvent::SETSOUND);
+    commands.map<UserItemEvent, UserItemClickVideoBtnCommand>(UserItemEvent::SETVIDEO);
+    commands.map<UserItemEvent, UserItemClickHuabiBtnCommand>(UserItemEvent::SETHUABI);
+    commands.map<UserItemEvent, UserItemClickSettingBtnCommand>(UserItemEvent::SETTING_CLICK);
+    commands.map<LeftGroupUserEvent, LeftGroupUserAudioClickCommand>(LeftGroupUserEvent::SET_SOUND);
+    commands.map<LeftDownSpEvent, ShowHandUpListCommand>(LeftDownSpEvent::SHOW_HAND_LIST);
+    commands.map<HandUpListPanelEvent, HnadUpClickItemCommand>(HandUpListPanelEvent::CLICK_ITEM);
+    commands.map<GetUserStreamEvent, GetUserAudioStreamCommand>(GetUserStreamEvent::GET_AUDIO_STREAM);
+    commands.map<GetUserStreamEvent, GetUserVideoStreamCommand>(GetUserStreamEvent::GET_VIDEO_STREAM);
 
     // Main frame
 

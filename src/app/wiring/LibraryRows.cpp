@@ -4,6 +4,8 @@
 #include "file/document/ContentCommands.h"
 #include "file/document/DocumentCommands.h"
 #include "media/connection/StreamService.h"
+#include "media/device/DeviceCommands.h"
+#include "media/stream/StreamModel.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/entry/RoomEntryRequests.h"
 #include "session/group/GroupRequests.h"
@@ -16,6 +18,8 @@ namespace velquo {
 LibBootstrapCommands::LibBootstrapCommands([[maybe_unused]] CommandMap& commands) {
     // Audio and video
     commands.map<NetConnectEvent, NcConnectCommand>(NetConnectEvent::CONNECT);
+    commands.map<CamSettingEvent, CamSettingCommand>(CamSettingEvent::CHANGE);
+    commands.map<NetStreamSettingEvent, StreamSettingCommand>(NetStreamSettingEvent::CHANGE);
 
     // Documents
     commands.map<FileEvent, OpenFileCommand>(FileEvent::OPEN);

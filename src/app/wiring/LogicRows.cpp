@@ -3,6 +3,10 @@
 #include "file/cabinet/CabinetCommands.h"
 #include "file/document/ContentCommands.h"
 #include "file/document/FileScaleCommands.h"
+#include "media/room/CardRefreshCommands.h"
+#include "media/room/RoomStreamCommands.h"
+#include "media/user/UserAudioCommands.h"
+#include "media/user/UserVideoCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/meeting/MeetingCommands.h"
 #include "session/pad/PadRoomChangeCommands.h"
@@ -23,6 +27,15 @@ void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) 
     commands.map<Event, SelfJoinMainRoomCommand>(RoomEvent::SELF_JOIN_MAINROOM);
 
     // Audio and video
+    commands.map<CheckUserStreamsEvent, CheckUserSteamsCommand>(CheckUserStreamsEvent::CHECK_AUDIO_VIDEO);
+    commands.map<UserVideoEvent, CloseUserVideo4PadCommand>(UserVideoEvent::CLOSE);
+    commands.map<UserVideoEvent, OpenUserVideoCommand>(UserVideoEvent::OPEN);
+    commands.map<UserVideoEvent, ReceiveUserVideoCommand>(UserVideoEvent::RECEIVE);
+    commands.map<UserAudioEvent, CloseUserAudioCommand>(UserAudioEvent::CLOSE);
+    commands.map<UserAudioEvent, OpenUserAudioCommand>(UserAudioEvent::OPEN);
+    commands.map<UserVideoEvent, CheckShowSecondUserCommand>(UserVideoEvent::CHECK_SECOND_USER);
+    commands.map<Event, InitLeaderCommand>(MaintTeacherEvent::INIT);
+    commands.map<Event, CheckUserCameraWH>(UserVideoEvent::CHECK_CAMERA_WH);
 
     // Main frame
 

@@ -1,6 +1,7 @@
 #include "app/startup/VqBeginView.h"
 #include "app/wiring/Bootstraps.h"
 #include "chat/pad/ChatMediators.h"
+#include "media/binders/BinderMediators.h"
 #include "platform/wiring/MediatorMap.h"
 #include "tools/animation/AnimationViewMediator.h"
 #include "tools/countdown/CountIngView.h"
@@ -22,6 +23,8 @@ BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& media
     mediators.map<HeadIcon, HeadIconMediator>();
 
     // Audio and video
+    mediators.map<UserVideo, UserVideoMediator>();
+    mediators.map<UserAudio, UserAudioMediator>();
 
     // Documents
 

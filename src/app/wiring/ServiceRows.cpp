@@ -2,6 +2,8 @@
 #include "chat/commands/ChatMessageCommands.h"
 #include "file/protocol/FileReceiveCommands.h"
 #include "file/protocol/FileSendCommands.h"
+#include "media/sync/MediaSyncCommands.h"
+#include "media/sync/RightsSyncCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "service/socket/SocketEvent.h"
 #include "session/entry/EntryEvents.h"
@@ -55,6 +57,10 @@ void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
     commands.map<HttpUserRetPhotoEvent, RetUserPhotoCommand>(HttpUserRetPhotoEvent::RET_PHOTO);
 
     // Audio and video
+    commands.map<PackUserEvent, ReUserSetFocusUser4PadCommand>(PackUserEvent::SET_FOCUS_USER);
+    commands.map<PackUserSynVideoEvent, ReUserSyncVideo4PadCommand>(PackUserSynVideoEvent::PACK_USER_SYN_VIDEO);
+    commands.map<PackUserSynAudioEvent, ReUserSyncAudio4PadCommand>(PackUserSynAudioEvent::PACK_USER_SYN_AUDIO);
+    commands.map<PackUserSynAuthEvent, ReUserSyncAuth4PadCommand>(PackUserSynAuthEvent::PACK_USER_SYN_AUTH);
 
     // Main frame
 
