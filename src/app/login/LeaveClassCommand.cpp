@@ -5,6 +5,7 @@
 #include "configs/layout/VqUILayoutManager.h"
 #include "file/model/IFileModel.h"
 #include "media/connection/IStreamService.h"
+#include "media/sound/SoundManager.h"
 #include "media/stream/IStreamModel.h"
 #include "platform/display/Container.h"
 #include "service/socket/ISocketService.h"
@@ -31,7 +32,7 @@ void LeaveClassCommand::closeConnectionsAndViews() {
     // TODO(#9): model<IMediaStreamModel>().close();
     model<ISocketService>().disConnect();
     contextView().removeChildren();
-    // TODO(#6): model<IStreamModel>().reset();
+    model<IStreamModel>().reset();
     model<IStreamService>().disConnectAll();
 }
 
@@ -47,6 +48,7 @@ void LeaveClassCommand::forgetClass() {
     model<IFileModel>().reset();
 
     // Audio and video
+    SoundManager::getInstance().restoreVolume();
 
     // Whiteboard
 

@@ -26,8 +26,8 @@ void UserVideoMediator::onRegister() {
 }
 
 void UserVideoMediator::onUpdate(const UserVideoEvent& event) {
-    const QString line = concat("updateVideo view userId=", view().userId(), " userId=", event.userId,
-                                "video=", event.value != nullptr);
+    const QString line =
+        concat("updateVideo view userId=", view().userId(), " userId=", event.userId, "video=", event.value != nullptr);
     Logger::log_fc("video", line);
     Logger::warn(line);
     if (event.userId != view().userId())

@@ -15,7 +15,8 @@ void SwitchRightCommand::execute() {
 
 void UserItemClickVideoBtnCommand::execute() {
     const bool isOn = event().isOpenVideo;
-    Logger::log_fc("video", concat("我点击了学生小头像视频权限按钮 ", isOn ? "打开" : "关闭", event().userId, "视频权限"));
+    Logger::log_fc("video",
+                   concat("我点击了学生小头像视频权限按钮 ", isOn ? "打开" : "关闭", event().userId, "视频权限"));
     run<SwitchRightCommand>(event().userId, UserAuthType::CAMERA, isOn);
 }
 

@@ -38,7 +38,8 @@ using StudentVideoClickSoundBtnCommand =
     RightButtonCommand<StudentSpEvent, UserAuthType::SPEAK, &StudentSpEvent::isOpenSound>;
 using StudentVideoClickHuabiBtnCommand =
     RightButtonCommand<StudentSpEvent, UserAuthType::DRAWING, &StudentSpEvent::isOpenHuabi>;
-using UserItemClickSoundBtnCommand = RightButtonCommand<UserItemEvent, UserAuthType::SPEAK, &UserItemEvent::isOpenSound>;
+using UserItemClickSoundBtnCommand =
+    RightButtonCommand<UserItemEvent, UserAuthType::SPEAK, &UserItemEvent::isOpenSound>;
 using UserItemClickHuabiBtnCommand =
     RightButtonCommand<UserItemEvent, UserAuthType::DRAWING, &UserItemEvent::isOpenHuabi>;
 

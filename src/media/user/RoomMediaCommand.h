@@ -55,7 +55,8 @@ protected:
     /// Makes the own user the shown student.
     void takeStudentCard() const {
         hideShownVideoFor(ownId());
-        Logger::log_fc("video", concat("自己打开视频时上一个视频用户的id", userself()->uservo()->lastVideoUserId, "自己的id:", ownId()));
+        Logger::log_fc("video", concat("自己打开视频时上一个视频用户的id", userself()->uservo()->lastVideoUserId,
+                                       "自己的id:", ownId()));
         selectVideoUser(userself());
     }
 

@@ -4,6 +4,7 @@
 #include "app/log/Logger.h"
 #include "app/utils/ExternalInterfaceUtils.h"
 #include "media/connection/IStreamService.h"
+#include "media/sound/SoundManager.h"
 #include "service/socket/ISocketService.h"
 #include "session/entry/LoginCommands.h"
 #include "session/setting/ISystemModel.h"
@@ -52,8 +53,7 @@ void SocketCloseCommand::sendError() {
 }
 
 void SocketCloseCommand::giveUp() {
-    {
-    } // TODO(#6): run CloseAllSoundCommand
+    run<CloseAllSoundCommand>();
     Logger::log("SocketCloseCommand disConnect");
     socketService->disConnect();
     streamService->disConnectAll();

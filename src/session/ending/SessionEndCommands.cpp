@@ -4,6 +4,7 @@
 #include "app/log/Logger.h"
 #include "app/utils/ExternalInterfaceUtils.h"
 #include "media/connection/IStreamService.h"
+#include "media/sound/SoundManager.h"
 #include "media/stream/IStreamModel.h"
 #include "platform/device/System.h"
 #include "platform/time/Clock.h"
@@ -66,8 +67,7 @@ QString MeetingIsNotReady::msg() const {
 void MeetingUserAnotherLogin::execute() {
     ErrorCommand::execute();
     Logger::log("MeetingUserAnotherLogin");
-    {
-    } // TODO(#6): run CloseAllSoundCommand
+    run<CloseAllSoundCommand>();
     socketService->disConnect();
     streamService->disConnectAll();
 }
@@ -119,8 +119,7 @@ QString MeetingIsOutOfTimeAll::msg() const {
 }
 
 void MeetingTrailOut::execute() {
-    {
-    } // TODO(#6): run CloseAllSoundCommand
+    run<CloseAllSoundCommand>();
     streamModel->closeAll();
     streamService->disConnectAll();
     socketService->disConnect();

@@ -3,6 +3,7 @@
 #include "app/log/Logger.h"
 #include "app/storage/FlashCookie.h"
 #include "media/connection/IStreamService.h"
+#include "media/room/RoomStreamCommands.h"
 #include "platform/time/Clock.h"
 #include "service/constants/StreamConstants.h"
 #include "service/parse/JsonParser.h"
@@ -49,8 +50,8 @@ void ConnectServiceCommand::execute() {
         return;
     }
 
-    if (systemModel->audioNcSuccessed()) {
-    } // TODO(#6): run InitUsersAudioCommand
+    if (systemModel->audioNcSuccessed())
+        run<InitUsersAudioCommand>();
     else
         streamService->connect(meeting->audioFMS_url, StreamConst::audioFMS);
     if (!systemModel->videoNcSuccessed())
@@ -89,13 +90,12 @@ void FMSNetConnectSuccessed::audioFmsSuccessed() {
     if (!systemModel->loginSuccessed())
         return;
     Logger::log_fc("audio", "FMSNetConnectSuccessed InitUsersAudioCommand");
-    {
-    } // TODO(#6): run InitUsersAudioCommand
+    run<InitUsersAudioCommand>();
 }
 
 void FMSNetConnectSuccessed::videoFmsSuccessed() {
-    if (systemModel->loginSuccessed()) {
-    } // TODO(#6): run InitUsersVideoCommand
+    if (systemModel->loginSuccessed())
+        run<InitUsersVideoCommand>();
 }
 
 void FMSNetConnectSuccessed::screenFmsSuccessed() {

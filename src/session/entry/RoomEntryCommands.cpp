@@ -3,6 +3,7 @@
 #include "app/log/Logger.h"
 #include "file/events/FileEvents.h"
 #include "file/model/IFileModel.h"
+#include "media/room/RoomStreamCommands.h"
 #include "media/user/UserMediaEvents.h"
 #include "session/entry/EntryEvents.h"
 #include "session/entry/RoomEntryRequests.h"
@@ -183,8 +184,7 @@ void ReRoomGetRoomListCommand::finishEntry() {
     dispatch(CheckUserStreamsEvent{CheckUserStreamsEvent::CHECK_AUDIO_VIDEO, self->roomId(), self->userId()});
     if (!self->uservo()->isMainTeacher())
         dispatch(MaintTeacherEvent{MaintTeacherEvent::INIT});
-    {
-    } // TODO(#6): run InitUsersAudioCommand
+    run<InitUsersAudioCommand>();
     dispatch(UserListEvent{UserListEvent::UPDATE});
     self->updatePaintAuth(self->authController()->checkPaintAuth().auth, true);
 }

@@ -3,6 +3,8 @@
 #include "app/config/ClientConfig.h"
 #include "chat/commands/ChatSettingCommands.h"
 #include "file/document/FilePlayerCommands.h"
+#include "media/room/CardRefreshCommands.h"
+#include "media/room/RoomStreamCommands.h"
 #include "media/user/UserMediaEvents.h"
 #include "session/meeting/IHeatBeatModel.h"
 #include "session/meeting/MeetingEvent.h"
@@ -15,16 +17,13 @@
 namespace velquo {
 
 void FMSNetConnectSuccessed4Pad::audioFmsSuccessed() {
-    {
-    } // TODO(#6): run InitLeaderCommand
+    run<InitLeaderCommand>();
     FMSNetConnectSuccessed::audioFmsSuccessed();
 }
 
 void FMSNetConnectSuccessed4Pad::videoFmsSuccessed() {
-    {
-    } // TODO(#6): run InitLeaderCommand
-    {
-    } // TODO(#6): run CheckLeftVideoViewStatusCommand
+    run<InitLeaderCommand>();
+    run<CheckLeftVideoViewStatusCommand>();
 }
 
 void ReMeetingConnect4PadCommand::execute() {
@@ -58,8 +57,7 @@ void ReRoomGetInitData4PadCommand::openFile(int fileId) {
 void ReRoomGetRoomList4PadCommand::execute() {
     ReRoomGetRoomListCommand::execute();
     dispatch(UserVideoEvent{UserVideoEvent::CHECK_SECOND_USER});
-    {
-    } // TODO(#6): run UpdateSelfSpCommand
+    run<UpdateSelfSpCommand>();
     const auto self = userModel->userself();
     self->updateJoinRoom(self->roomId(), self->roomId());
     dispatch(PopupViewEvent{PopupViewEvent::CLOSE_LOADING});

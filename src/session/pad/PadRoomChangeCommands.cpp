@@ -1,5 +1,7 @@
 #include "session/pad/PadRoomChangeCommands.h"
 
+#include "media/room/CardRefreshCommands.h"
+#include "media/room/RoomStreamCommands.h"
 #include "media/stream/IStreamModel.h"
 #include "session/entry/EntryEvents.h"
 #include "session/meeting/IMessageModel.h"
@@ -49,14 +51,12 @@ void SelfJoinMainRoomCommand::execute() {
     const auto self = userModel->userself();
     messageModel->sendMarqueeMsg(*self->uservo(), MarqueeText::ENTERED);
     dispatch(CheckUserStreamsEvent{CheckUserStreamsEvent::CHECK_AUDIO_VIDEO, self->roomId(), self->userId()});
-    if (!self->uservo()->isMainTeacher()) {
-    } // TODO(#6): run InitLeaderCommand
+    if (!self->uservo()->isMainTeacher())
+        run<InitLeaderCommand>();
     dispatch(
         UserEvent{UserEvent::UPDATE_EDIT_USER_AUTH, self->userId(), self->authController()->checkEditUserAuth().auth});
-    {
-    } // TODO(#6): run UpdateSelfSpCommand
-    {
-    } // TODO(#6): run InitUsersAudioCommand
+    run<UpdateSelfSpCommand>();
+    run<InitUsersAudioCommand>();
 }
 
 } // namespace velquo
