@@ -1,0 +1,86 @@
+#include "paint/tools/DrawInText.h"
+
+#include "app/log/Logger.h"
+#include "paint/tools/PaintSprite.h"
+#include "platform/base/Concat.h"
+#include "platform/display/Stage.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Clock.h"
+#include "session/setting/SystemModel.h"
+
+namespace velquo {
+namespace {
+
+constexpr double IOS_EDITING_WIDTH = 300;
+
+} // namespace
+
+void DrawInText::onMouseDown(QPointF point, Node* target) {
+    completeHandler();
+    auto display = displayTouched(target);
+    if (isOnCanvas(display.get()) && display->paint().paintObjectType == PaintToolType::TEXT) {
+        editedId_ = display->paint().paintId;
+        style_ = display->paint().style;
+    } else {
+        editedId_.reset();
+        display = canvas_->addChild(make<PaintSprite>());
+        display->setPosition(wholePoint(point));
+    }
+    field_ = styleTextField(*display, style_, canvasKind_);
+    if (!editedId_ && SystemModel::IS_IOS()) {
+        field_->setAutoSize(TextAutoSize::NONE);
+        field_->setWidth(IOS_EDITING_WIDTH);
+    }
+    begin(std::move(display));
+    setSelection();
+}
+
+void DrawInText::setSelection() {
+    field_->setType(TextFieldType::INPUT);
+    field_->setSelectable(true);
+    field_->setBorder(true);
+    field_->focus();
+    const int caret = field_->getCharIndexAtPoint(field_->pointerPosition()).value_or(0);
+    field_->setSelection(caret, caret);
+}
+
+void DrawInText::closeField() {
+    if (field_->hasFocus())
+        field_->stage()->setFocus(nullptr);
+    field_->setAutoSize(TextAutoSize::LEFT);
+    field_->setBorder(false);
+    field_->setSelectable(false);
+    field_->setType(TextFieldType::DYNAMIC);
+}
+
+void DrawInText::completeHandler() {
+    if (!field_)
+        return;
+    closeField();
+    std::optional<PaintVO> change;
+    if (isOnCanvas(display_.get()) && !field_->text().isEmpty()) {
+        output(editedId_ ? *editedId_ : newId());
+        change = getData();
+        Logger::log_pm(concat("文字ID===>", change->paintId));
+    } else if (isOnCanvas(display_.get()) && editedId_) {
+        // With the old text, because receivers ignore a record that has none.
+        change = display_->paint();
+        change->cmdType = PaintConst::DELETE;
+    } else {
+        display_->destroy();
+    }
+    field_ = nullptr;
+    display_ = nullptr;
+    if (change)
+        announce(std::move(*change));
+}
+
+void DrawInText::describe(PaintVO& record) const {
+    record.text = field_->text();
+}
+
+int DrawInText::newId() const {
+    return unusedId(static_cast<int>(Clock::now().toSecsSinceEpoch()));
+}
+
+} // namespace velquo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "paint/tools/BaseDrawIn.h"
+
+namespace velquo {
+
+/// Opens a text for editing at a press, a new one or the one pressed. The next press anywhere finishes it.
+class DrawInText final : public BaseDrawIn {
+public:
+    DrawInText() : BaseDrawIn(PaintToolType::TEXT) {}
+
+    void completeHandler() override;
+
+private:
+    void onMouseDown(QPointF point, Node* target) override;
+    void onPressOutside() override { completeHandler(); }
+    void upExtendHandler() override {}
+    void describe(PaintVO& record) const override;
+    int newId() const override;
+
+    void setSelection();
+    void closeField();
+
+    std::shared_ptr<TextField> field_;
+    std::optional<int> editedId_; ///< None for a new text.
+};
+
+} // namespace velquo

@@ -1,0 +1,189 @@
+#include "paint/view/PaintView.h"
+
+#include "app/resources/VqResUtils.h"
+#include "configs/layout/VqUILayoutManager.h"
+#include "paint/tools/DrawTool.h"
+#include "paint/tools/PaintSprite.h"
+#include "paint/view/PaintToolView.h"
+#include "paint/view/PaintViewEvents.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Stage.h"
+#include "service/constants/FileConstants.h"
+
+namespace velquo {
+namespace {
+
+std::shared_ptr<Node> mouseIconFor(PaintToolType type) {
+    if (type != PaintToolType::BATON)
+        return nullptr;
+    const auto icon = make<Bitmap>(VqResUtils::getRes("p_m_7"), Smoothing::ON);
+    icon->setPosition(VqUILayoutManager::paintToolBar.getPaintBatonMouseOffset());
+    return icon;
+}
+
+} // namespace
+
+void PaintView::createChildren() {
+    setCacheAsBitmap(true);
+    setMouseChildren(false);
+    // Unseen, but it lets a touch anywhere on the canvas reach it.
+    setBackgroundColor(0x000FFF);
+    setBackgroundAlpha(0);
+    setBackground(true);
+    addEventListener(PaintEvent::DRAWCOMPLETE, this, &PaintView::onDrawComplete);
+    addEventListener(PaintEvent::DASHEDRECT_DELETE, this, &PaintView::onSpotlightDelete);
+    addEventListener(PointerEvent::PRESS, this, &PaintView::onSelectPress);
+}
+
+void PaintView::destroy() {
+    if (const auto tool = std::exchange(inputTool_, nullptr))
+        tool->remove();
+    setIsDrag(false);
+    VqSprite::destroy();
+}
+
+void PaintView::setpaintPage(int fileId, int page) {
+    fileId_ = fileId;
+    filePage_ = page;
+}
+
+CanvasKind PaintView::kind() const {
+    return fileId_ == BLACKBOARD_FILE_ID ? CanvasKind::WHITEBOARD : CanvasKind::DOCUMENT;
+}
+
+void PaintView::changeBursh(Brush brushType, const std::optional<PaintStyleVO>& style) {
+    if (const auto tool = std::exchange(inputTool_, nullptr)) {
+        tool->remove();
+        tool->completeHandler();
+    }
+    inputTool_ = DrawTool::getInBrush(brushType);
+    if (inputTool_) {
+        inputTool_->setStage(*this);
+        inputTool_->setStyleVo(style.value_or(PaintStyleVO{}));
+        inputTool_->setCanvasKind(kind());
+        inputTool_->setMouseIcon(mouseIconFor(brushType));
+    }
+    // Other brushes do not care which object is under the finger, and a full page has thousands to ask.
+    setMouseChildren(brushType == SELECT_BRUSH || brushType == Brush::TEXT);
+    setIsDrag(brushType == SELECT_BRUSH);
+}
+
+void PaintView::changeStyle(const PaintStyleVO& style) {
+    if (inputTool_)
+        inputTool_->setStyleVo(style);
+    if (const auto display = stillShown(selected_)) {
+        PaintVO record = display->paint();
+        record.style = style;
+        commitChange(std::move(record));
+    }
+}
+
+void PaintView::paintChangle(std::span<const PaintVO> records) {
+    for (const PaintVO& record : records) {
+        editPaint(record);
+        if (const auto display = stillShown(selected_); display && display->paint().paintId == record.paintId)
+            dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_STYLE_DATA, record});
+    }
+}
+
+void PaintView::editPaint(const PaintVO& record) {
+    const auto tool = DrawTool::getOutBrush(record.paintObjectType);
+    if (!tool)
+        return;
+    tool->setStage(*this);
+    tool->setCanvasKind(kind());
+    tool->setMouseIcon(mouseIconFor(record.paintObjectType));
+    tool->setData(record);
+}
+
+std::vector<PaintVO> PaintView::clearPaintSprite() {
+    std::vector<PaintVO> records;
+    for (const auto& child : children())
+        records.push_back(dynamic_cast<const PaintSprite&>(*child).paint());
+    clearPaintData();
+    return records;
+}
+
+void PaintView::onDrawComplete(PaintEvent& event) {
+    auto record = std::get<PaintVO>(event.data);
+    record.fileId = fileId_;
+    record.pageId = filePage_;
+    // From now on the author sees what everybody else does: the record, not the trace of the finger.
+    editPaint(record);
+    if (isOn_)
+        dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_VIEW_COMPLETE, std::move(record)});
+}
+
+void PaintView::onSpotlightDelete(PaintEvent& event) {
+    auto record = std::get<PaintVO>(event.data);
+    record.cmdType = PaintConst::DELETE;
+    dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_VIEW_COMPLETE, std::move(record)});
+}
+
+void PaintView::setIsDrag(bool selecting) {
+    isDrag_ = selecting;
+    if (const auto display = stillShown(std::exchange(dragged_, {}))) {
+        display->stopDrag();
+        display->setPosition(display->paint().x, display->paint().y);
+    }
+    if (Stage* root = stage(); root && selecting) {
+        root->addEventListener(PointerEvent::RELEASE, this, &PaintView::onSelectRelease);
+        root->addEventListener(PointerEvent::CLICK, this, &PaintView::onScreenClick);
+    } else if (root) {
+        root->removeEventListener(PointerEvent::RELEASE, this, &PaintView::onSelectRelease);
+        root->removeEventListener(PointerEvent::CLICK, this, &PaintView::onScreenClick);
+    }
+    select(nullptr);
+}
+
+void PaintView::onSelectPress(PointerEvent& event) {
+    const auto display = isDrag_ ? displayTouched(event.targetAs<Node>()) : nullptr;
+    if (!display)
+        return;
+    select(display);
+    dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_STYLE_DATA, display->paint()});
+    dragged_ = display;
+    display->startDrag();
+}
+
+void PaintView::onSelectRelease() {
+    const auto display = stillShown(std::exchange(dragged_, {}));
+    if (!display)
+        return;
+    display->stopDrag();
+    PaintVO record = display->paint();
+    if (display->position() == drawable(QPointF{record.x, record.y}))
+        return;
+    record.x = display->x();
+    record.y = display->y();
+    record.cmdType = PaintConst::EDIT;
+    commitChange(std::move(record));
+}
+
+void PaintView::onScreenClick(PointerEvent& event) {
+    Node* target = event.targetAs<Node>();
+    if (!PaintToolView::checkTarget(target) && !displayTouched(target))
+        select(nullptr);
+}
+
+void PaintView::select(const std::shared_ptr<PaintSprite>& display) {
+    selected_ = display;
+    PaintViewEvent event{PaintViewEvent::PAINT_OBJ_SELECT, display};
+    if (display)
+        display->dispatchEvent(event);
+    dispatchEvent(event);
+}
+
+/// Removing a display, for whatever reason, ends its selection and its drag.
+std::shared_ptr<PaintSprite> PaintView::stillShown(const std::weak_ptr<PaintSprite>& display) const {
+    const auto alive = display.lock();
+    return alive && alive->parent() == this ? alive : nullptr;
+}
+
+void PaintView::commitChange(PaintVO record) {
+    editPaint(record);
+    dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_OBJ_CHANGE, std::move(record)});
+}
+
+} // namespace velquo
