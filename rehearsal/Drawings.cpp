@@ -72,7 +72,8 @@ Drawings::Drawings(StandInServer& server) : server_(server) {
     using Client = StandInServer::Client;
     server.on(LIVE, [this](Client&, const Message& message) { onDraw(message); });
     server.on(CLEAR, [this](Client&, const Message& message) { onClear(message); });
-    server.on(STORED_COMMANDS, [this](Client& client, const Message& request) { client.send(storedCommands(request)); });
+    server.on(STORED_COMMANDS,
+              [this](Client& client, const Message& request) { client.send(storedCommands(request)); });
 }
 
 void Drawings::draw(int userId, const Drawing& drawing, int roomId) {

@@ -31,7 +31,7 @@ struct Drawing {
     static Drawing read(const Message& message);
     [[nodiscard]] Payload payload() const;
 
-    int fileId = BLACKBOARD_FILE_ID;
+    int fileId = FilePaintConstant::BLACKBOARD_FILE_ID;
     int page = 0;
     int frame = -1;
     PaintOperation operation = PaintOperation::DO;

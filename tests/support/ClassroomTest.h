@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rehearsal/Classroom.h"
+#include "rehearsal/Drawings.h"
 #include "session/user/IUserModel.h"
 #include "support/ClientTest.h"
 #include "support/Nginx.h"
@@ -56,6 +57,7 @@ protected:
     Nginx nginx;
     rehearsal::StandInServer server;
     rehearsal::Classroom classroom{server};
+    rehearsal::Drawings drawings{server};
 
 private:
     bool hasLaunched_ = false;

@@ -7,6 +7,7 @@
 #include "media/connection/IStreamService.h"
 #include "media/sound/SoundManager.h"
 #include "media/stream/IStreamModel.h"
+#include "paint/model/PaintModel.h"
 #include "platform/display/Container.h"
 #include "service/socket/ISocketService.h"
 #include "session/meeting/IHeatBeatModel.h"
@@ -51,6 +52,7 @@ void LeaveClassCommand::forgetClass() {
     SoundManager::getInstance().restoreVolume();
 
     // Whiteboard
+    model<PaintModel>().cleanPaintData();
 
     // Chat
     model<IChatModel>().clear();

@@ -8,6 +8,7 @@
 #include "media/device/CamModel.h"
 #include "media/device/MicModel.h"
 #include "media/stream/StreamModel.h"
+#include "paint/model/PaintModel.h"
 #include "platform/wiring/Injector.h"
 #include "service/parse/SCPacker.h"
 #include "service/socket/SocketService.h"
@@ -82,6 +83,7 @@ BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
     injector.mapSingletonOf<IContectModel, ContectModel>();
 
     // Documents, whiteboard and chat
+    injector.mapSingleton<PaintModel>();
     injector.mapSingletonOf<IFileModel, FileModel4Web>();
     injector.mapSingletonOf<IChatModel, ChatModel>();
 

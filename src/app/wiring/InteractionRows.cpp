@@ -10,6 +10,10 @@
 #include "media/controls/TeacherControlCommands.h"
 #include "media/user/UserAudioCommands.h"
 #include "media/user/UserVideoCommands.h"
+#include "paint/commands/PaintEditCommands.h"
+#include "paint/commands/PaintPageCommands.h"
+#include "paint/commands/PointerFollowCommands.h"
+#include "paint/view/PaintViewEvents.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/group/GroupRequests.h"
 #include "tools/menu/MenuCommands.h"
@@ -73,6 +77,18 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     // Media files
 
     // Whiteboard
+    commands.map<PaintUndoRedoEvent, PaintRedoCommand>(PaintUndoRedoEvent::REDO);
+    commands.map<PaintUndoRedoEvent, PaintUndoCommand>(PaintUndoRedoEvent::UNDO);
+    commands.map<PaintEvent, PaintUpdateListCommand>(PaintEvent::UPDATE_PAINT_LIST);
+    commands.map<PaintEvent, UpdtePaintCommand>(PaintEvent::UPDATE_PAINT_ELEMENT);
+    commands.map<PaintEvent, PaintSetPageCommand>(PaintEvent::PAINT_SET_PAGE);
+    commands.map<PaintGetCommandEvent, PaintGetCommand>(PaintGetCommandEvent::PAINT_GET_COMMAND);
+    commands.map<PaintCheckPageDataEvent, PaintCheckPageDataCommand>(PaintCheckPageDataEvent::PAINT_CHECK_PAGE_DATA);
+    commands.map<PaintBurshChangeEvent, PaintBurshChangeCommand>(PaintBurshChangeEvent::PAINT_BURSH_CHANGE);
+    commands.map<PaintEvent, PaintClearAllCommand>(PaintEvent::CLEAR_PAINT_COMMAND);
+    commands.map<PaintEvent, UpdatePageCountCommand>(PaintEvent::UPDATE_PAINT_PAGE_COUNT);
+    commands.map<BatonPosEvent, SendMousePosCommand>(BatonPosEvent::SEND_BATON_POINT_DATA);
+    commands.map<SetPaintIndexEvent, SetPaintIndexCommand>(SetPaintIndexEvent::SET_PAINT_INDEX);
 
     // Chat
     commands.map<ChatTabEvent, ChatTabItemClickCommand>(ChatTabEvent::CLICK_TAB_ITEM);

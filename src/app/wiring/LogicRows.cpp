@@ -7,6 +7,7 @@
 #include "media/room/RoomStreamCommands.h"
 #include "media/user/UserAudioCommands.h"
 #include "media/user/UserVideoCommands.h"
+#include "paint/commands/PaintPageCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "session/meeting/MeetingCommands.h"
 #include "session/pad/PadRoomChangeCommands.h"
@@ -50,6 +51,7 @@ void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) 
     // Media files
 
     // Whiteboard
+    commands.map<PaintOpenToCmdEvent, PaintOpenCommand>(PaintOpenToCmdEvent::OPEN);
 
     // Chat
     commands.map<ChatOutMessageEvent, ChatOutMessageCommand>(ChatOutMessageEvent::ON_CHAT_MESSAGE);

@@ -2,6 +2,12 @@
 #include "app/wiring/Bootstraps.h"
 #include "chat/pad/ChatMediators.h"
 #include "media/binders/BinderMediators.h"
+#include "paint/tools/PaintSprite.h"
+#include "paint/view/PaintBackgroundView.h"
+#include "paint/view/PaintToolView.h"
+#include "paint/view/PaintToolViewMediator.h"
+#include "paint/view/PaintView.h"
+#include "paint/view/PaintViewMediator.h"
 #include "platform/wiring/MediatorMap.h"
 #include "tools/animation/AnimationViewMediator.h"
 #include "tools/countdown/CountIngView.h"
@@ -31,6 +37,10 @@ BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& media
     // Media files
 
     // Whiteboard
+    mediators.map<PaintView, PaintViewMediator>();
+    mediators.map<PaintSprite, PaintSpriteMediator>();
+    mediators.map<PaintBackgroundView, PaintBackgroundViewMediator>();
+    mediators.map<PaintToolView, PaintToolViewMediator>();
 
     // Chat
     mediators.map<ChatInputPanel, ChatInputPanelMediator>();

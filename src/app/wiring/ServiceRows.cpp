@@ -1,9 +1,12 @@
 #include "app/wiring/Bootstraps.h"
 #include "chat/commands/ChatMessageCommands.h"
+#include "events/packer/PackSystemEvents.h"
 #include "file/protocol/FileReceiveCommands.h"
 #include "file/protocol/FileSendCommands.h"
 #include "media/sync/MediaSyncCommands.h"
 #include "media/sync/RightsSyncCommands.h"
+#include "paint/commands/PaintProtocolCommands.h"
+#include "paint/commands/PointerFollowCommands.h"
 #include "platform/wiring/CommandMap.h"
 #include "service/socket/SocketEvent.h"
 #include "session/entry/EntryEvents.h"
@@ -81,6 +84,16 @@ void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
     commands.map<PackFileUpdateMediaStateEvent, ReFileUpdateMediaStateCommand>(PackFileUpdateMediaStateEvent::UPDATE_MEDIA_STATE);
 
     // Whiteboard
+    commands.map<PackPaintGetObjsEvent, RePaintGetObjsCommand>(PackPaintGetObjsEvent::PACK_PAINT_GET_OBJS);
+    commands.map<PackPaintLiveEvent, RePaintLiveCommand>(PackPaintLiveEvent::PACK_PAINT_LIVE);
+    commands.map<PackPaintGetCmdsEvent, RePaintGetCmdsCommand>(PackPaintGetCmdsEvent::PACK_PAINT_GET_CMDS);
+    commands.map<PackPaintToServerGetCmdsEvent, SePaintGetCmdsCommand>(PackPaintToServerGetCmdsEvent::GET_CMDS);
+    commands.map<PackPaintToServerGetObjsEvent, SePaintGetObjsCommand>(PackPaintToServerGetObjsEvent::GET_OBJS);
+    commands.map<PackPaintToServerLiveEvent, SePaintLiveCommand>(PackPaintToServerLiveEvent::PAINT_LIVE);
+    commands.map<PackPaintToServerClearCmdEvent, SePaintClearDocCommand>(PackPaintToServerClearCmdEvent::CLEAR_PAINT_CMD);
+    commands.map<PackPaintGetClearEvent, RePaintClearDocCommand>(PackPaintGetClearEvent::PACK_CLEAR_GET_CMDS);
+    commands.map<PackSystemToServerSyncMouseFollowEvent, SeSystemSyncMouseCommand>(PackSystemToServerSyncMouseFollowEvent::SYNC_MOUSE_FOLLOW);
+    commands.map<PackSystemSyncMouseFollowEvent, ReSystemSyncMouseCommand>(PackSystemSyncMouseFollowEvent::PACK_SYSTEM_SYNC_MOUSE_FOLLOW);
 
     // Chat
     commands.map<PackChatToServerEvent, SeChatSendCommand>(PackChatToServerEvent::TO_SERVER_SEND_CHAT);

@@ -51,11 +51,12 @@ void PaintHistoryCommand::step(HistoryAction action) {
 
 void PaintClearAllCommand::execute() {
     const auto confirm = [this, fileId = event().fileId, page = event().filePage] { requestClear(fileId, page); };
-    dispatch(AlertEvent{AlertEvent::OPEN, AlertVO{.title = LanguageUtil::getText(560),
-                                                  .depictStr = LanguageUtil::getText(337),
-                                                  .typeArr = {{AlertButtonKind::BUTTON_CONFIRM, strongly(this, confirm)},
-                                                              {AlertButtonKind::BUTTON_CANCEL}},
-                                                  .closeIsShow = true}});
+    dispatch(
+        AlertEvent{AlertEvent::OPEN, AlertVO{.title = LanguageUtil::getText(560),
+                                             .depictStr = LanguageUtil::getText(337),
+                                             .typeArr = {{AlertButtonKind::BUTTON_CONFIRM, strongly(this, confirm)},
+                                                         {AlertButtonKind::BUTTON_CANCEL}},
+                                             .closeIsShow = true}});
 }
 
 void PaintClearAllCommand::requestClear(int fileId, int page) {

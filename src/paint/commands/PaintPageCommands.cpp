@@ -10,7 +10,7 @@
 namespace velquo {
 
 void PaintInitCommand::execute() {
-    const auto board = fileModel->getDocument(BLACKBOARD_FILE_ID);
+    const auto board = fileModel->getDocument(FilePaintConstant::BLACKBOARD_FILE_ID);
     if (!board) {
         Logger::error("paint", "The room's files lack the whiteboard");
         return;
@@ -26,7 +26,7 @@ void PaintForgetCommand::execute() {
 void SetPaintIndexCommand::execute() {
     const int fileId = event().fileId;
     const int page = event().filePage;
-    if (fileId == BLACKBOARD_FILE_ID)
+    if (fileId == FilePaintConstant::BLACKBOARD_FILE_ID)
         dispatch(PaintEvent{PaintEvent::SYNC_PAINT_PAGE, {}, fileId, page});
     dispatch(PaintEvent{PaintEvent::PAINT_RESET_CMD, page, fileId, page});
 
@@ -39,7 +39,8 @@ void SetPaintIndexCommand::execute() {
 
 void PaintGetCommand::execute() {
     if (!paintModel->isFetched(event().fileId, event().filePage))
-        dispatch(PackPaintToServerGetCmdsEvent{PackPaintToServerGetCmdsEvent::GET_CMDS, event().fileId, event().filePage});
+        dispatch(
+            PackPaintToServerGetCmdsEvent{PackPaintToServerGetCmdsEvent::GET_CMDS, event().fileId, event().filePage});
 }
 
 void PaintCheckPageDataCommand::execute() {
@@ -50,7 +51,7 @@ void PaintCheckPageDataCommand::execute() {
 void PaintSetPageCommand::execute() {
     const int fileId = event().fileId;
     const int page = event().filePage;
-    if (fileId == BLACKBOARD_FILE_ID) {
+    if (fileId == FilePaintConstant::BLACKBOARD_FILE_ID) {
         fileModel->jumpTo(fileId, page);
         dispatch(PaintOpenToCmdEvent{PaintOpenToCmdEvent::OPEN, page});
     }
@@ -60,9 +61,9 @@ void PaintSetPageCommand::execute() {
 
 void PaintOpenCommand::execute() {
     const auto board = std::make_shared<DocumentVO>();
-    board->id = BLACKBOARD_FILE_ID;
+    board->id = FilePaintConstant::BLACKBOARD_FILE_ID;
     board->fileType = FileType::DRAFT;
-    board->totalPageNum = TOTAL_DRAFT_PAGE;
+    board->totalPageNum = FilePaintConstant::TOTAL_DRAFT_PAGE;
     board->currentPage = event().filePage;
     Logger::log_fc("swf", concat("PaintOpenCommand id:", board->id, " status=", board->status));
     dispatch(PackFileToServerSyncFileStateEvent{PackFileToServerSyncFileStateEvent::SYNC_FILE_STATE, board});

@@ -46,7 +46,7 @@ void SePaintGetObjsCommand::execute() {
 
 void SePaintClearDocCommand::execute() {
     PackPaintCmdIn_2 record;
-    record.cmd = codeOf(PackPaintType::CLEAR_DOC_PAINT);
+    record.commandType = codeOf(PackPaintType::CLEAR_DOC_PAINT);
     record.forwardType = PackCmdInVO::FORWARD_IN_CLASSROOM;
     record.fileId = event().fileId;
     record.pageId = event().pageId;

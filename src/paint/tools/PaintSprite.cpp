@@ -58,7 +58,8 @@ QRectF PaintSprite::measureBox() const {
         if (child != deleteBtn_)
             content |= child->bounds();
     }
-    return grown(content, std::max(minWidth - content.width(), 0.0) / 2, std::max(minHight - content.height(), 0.0) / 2);
+    return grown(content, std::max(minWidth - content.width(), 0.0) / 2,
+                 std::max(minHight - content.height(), 0.0) / 2);
 }
 
 void PaintSprite::drawBg(const QRectF& box) {

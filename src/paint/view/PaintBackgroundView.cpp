@@ -51,7 +51,7 @@ void PaintBackgroundViewMediator::onRegister() {
 
 void PaintBackgroundViewMediator::onPageChange(PaintEvent& event) {
     const int* page = std::get_if<int>(&event.data);
-    if (event.fileId == BLACKBOARD_FILE_ID)
+    if (event.fileId == FilePaintConstant::BLACKBOARD_FILE_ID)
         view().setPaintBg(page ? *page : 0);
 }
 

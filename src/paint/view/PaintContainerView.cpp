@@ -15,7 +15,7 @@ void PaintContainerView::createChildren() {
     canvas_->setClipWindow(QRectF{{}, BOARD_SIZE});
     panel_ = addChild(make<PaintToolView>());
     panel_->setVisible(false);
-    setPaintPage(BLACKBOARD_FILE_ID, 0);
+    setPaintPage(FilePaintConstant::BLACKBOARD_FILE_ID, 0);
     setSize(VqUICenterViewLayout::width, VqUICenterViewLayout::height);
 }
 

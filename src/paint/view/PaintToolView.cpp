@@ -129,8 +129,8 @@ void PaintToolView::onColorPick(int index) {
 
 void PaintToolView::onSizePick(int index) {
     const bool text = brushType == Brush::TEXT;
-    const int size = text ? PaintColorAndLineBar::getFontSizeByIndex(index)
-                          : PaintColorAndLineBar::getLineSizeByIndex(index);
+    const int size =
+        text ? PaintColorAndLineBar::getFontSizeByIndex(index) : PaintColorAndLineBar::getLineSizeByIndex(index);
     colorBar_->setLineCurrent(size, text ? SizeKind::FONT : SizeKind::LINE);
     dispatchEvent(PaintViewEvent{PaintViewEvent::CHANGE_THICKNESS, size});
 }

@@ -105,7 +105,7 @@ void PaintToolViewMediator::onPaintAuth(UserEvent& event) {
 }
 
 void PaintToolViewMediator::onOpenOrClose(PaintEvent& event) {
-    const bool hasPage = hasFileOpen_ || view().fileId() == BLACKBOARD_FILE_ID;
+    const bool hasPage = hasFileOpen_ || view().fileId() == FilePaintConstant::BLACKBOARD_FILE_ID;
     view().setVisible(std::get<bool>(event.data) && view().isOn && hasPage);
 }
 

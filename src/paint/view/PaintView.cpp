@@ -49,7 +49,7 @@ void PaintView::setpaintPage(int fileId, int page) {
 }
 
 CanvasKind PaintView::kind() const {
-    return fileId_ == BLACKBOARD_FILE_ID ? CanvasKind::WHITEBOARD : CanvasKind::DOCUMENT;
+    return fileId_ == FilePaintConstant::BLACKBOARD_FILE_ID ? CanvasKind::WHITEBOARD : CanvasKind::DOCUMENT;
 }
 
 void PaintView::changeBursh(Brush brushType, const std::optional<PaintStyleVO>& style) {

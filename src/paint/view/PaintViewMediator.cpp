@@ -1,5 +1,6 @@
 #include "paint/view/PaintViewMediator.h"
 
+#include "file/model/IFileModel.h"
 #include "paint/tools/PaintSprite.h"
 #include "paint/view/PaintPointUtil.h"
 #include "paint/view/PaintView.h"
@@ -72,8 +73,9 @@ void PaintViewMediator::listenToCanvas() {
         dispatch(PaintBushToolEvent{PaintBushToolEvent::PAINT_BUSH_TOOL, std::get<PaintVO>(event.data), view().fileId(),
                                     view().filePage()});
     });
-    addViewListener(PaintViewEvent::PAINT_OBJ_SELECT,
-                    [this](PaintViewEvent& event) { dispatch(PaintViewEvent{PaintViewEvent::SET_SELECT, event.data}); });
+    addViewListener(PaintViewEvent::PAINT_OBJ_SELECT, [this](PaintViewEvent& event) {
+        dispatch(PaintViewEvent{PaintViewEvent::SET_SELECT, event.data});
+    });
     addViewListener(PaintViewEvent::PAINT_OBJ_UNSELECT, [this] { dispatch(PaintViewEvent{PaintViewEvent::UNSELECT}); });
     forwardToBus(BatonPosEvent::SEND_BATON_POINT_DATA);
 }

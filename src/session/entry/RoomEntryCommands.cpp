@@ -5,6 +5,7 @@
 #include "file/model/IFileModel.h"
 #include "media/room/RoomStreamCommands.h"
 #include "media/user/UserMediaEvents.h"
+#include "paint/commands/PaintPageCommands.h"
 #include "session/entry/EntryEvents.h"
 #include "session/entry/RoomEntryRequests.h"
 #include "session/meeting/IMessageModel.h"
@@ -76,13 +77,13 @@ void ReRoomGetInitDataCommand::execute() {
     roomModel->updateRoom(room);
     roomSettingModel->addRoomSetting(room.roomId, data.roomSetting);
     fileModel->initFiles(data.files);
+    run<PaintForgetCommand>();
     run<CheckSelfRoomRoleCommand>();
 
     updateTopTab();
     if (room.looksAtDocument())
         openFile(room.focusDocumentId);
-    {
-    } // TODO(#10): run PaintInitCommand
+    run<PaintInitCommand>();
     run<OpenFocusMediaCommand>();
 }
 

@@ -3,6 +3,7 @@
 #include "file/events/FileEvents.h"
 #include "file/model/IFileModel.h"
 #include "media/user/UserMediaEvents.h"
+#include "paint/commands/PaintPageCommands.h"
 #include "session/entry/EntryEvents.h"
 #include "session/meeting/MeetingCommands.h"
 #include "session/room/IRoomModel.h"
@@ -23,8 +24,8 @@ void InitGroupCommand::execute() {
         openGroupVoices(roomId);
     }
 
-    if (openFocusDocument(roomId) || event().followsReset) {
-    } // TODO(#10): run PaintInitCommand
+    if (openFocusDocument(roomId) || event().followsReset)
+        run<PaintInitCommand>();
     run<OpenFocusMediaCommand>();
     run<AnnounceMeetingStatusCommand>();
 }

@@ -3,6 +3,7 @@
 #include "media/room/CardRefreshCommands.h"
 #include "media/room/RoomStreamCommands.h"
 #include "media/stream/IStreamModel.h"
+#include "paint/commands/PaintPageCommands.h"
 #include "session/entry/EntryEvents.h"
 #include "session/meeting/IMessageModel.h"
 #include "session/pad/PadEntryCommands.h"
@@ -16,6 +17,7 @@ namespace velquo {
 
 void ReUserLeaveRoom4PadCommand::selfLeave() {
     ReUserLeaveRoomCommand::selfLeave();
+    run<PaintForgetCommand>();
     {
     } // TODO(#8): run ClearAllViewCommand
     run<CloseFocusMediaCommand>();
@@ -24,6 +26,7 @@ void ReUserLeaveRoom4PadCommand::selfLeave() {
 }
 
 void ResetCommand::execute() {
+    run<PaintForgetCommand>();
     {
     } // TODO(#8): run ClearAllViewCommand
     streamModel->closeAll();
