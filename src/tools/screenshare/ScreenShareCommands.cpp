@@ -74,8 +74,8 @@ void SyncScrrenShareCommand::play(const QString& streamName, UserRoleType ownRol
         closePlayed();
     shareModel->playedStreamName = streamName;
 
-    StreamSettingVO playing{.streamId = streamName}; // TODO(#6): StreamUtil::newStreamSettingVO
-    std::ignore = ownRole;                           // TODO(#6): StreamUtil::checkBufferTime(playing, ownRole);
+    StreamSettingVO playing = StreamUtil::newStreamSettingVO(streamName, StreamMedia::BOTH, StreamDirection::PLAY);
+    StreamUtil::checkBufferTime(playing, ownRole);
     streamModel->openStream(streamService->getNc(StreamConst::screenFMS), playing);
     dispatch(StreamEvent{StreamEvent::UPDATE_SCREEN_SHARE,
                          SharedScreen{streamModel->getStream(streamName), SHOWN_SIZE.width(), SHOWN_SIZE.height()}});

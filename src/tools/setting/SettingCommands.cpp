@@ -3,6 +3,9 @@
 #include "app/log/Logger.h"
 #include "chat/commands/ChatSettingCommands.h"
 #include "events/packer/PackUserEvents.h"
+#include "media/room/CardRefreshCommands.h"
+#include "media/room/RoomStreamCommands.h"
+#include "media/sync/RightCountCommands.h"
 #include "media/user/UserMediaEvents.h"
 #include "service/parse/JsonParser.h"
 #include "session/entry/EntryEvents.h"
@@ -13,19 +16,9 @@
 #include "view/popup/PopupEvents.h"
 #include "view/top/status/TopStatusEvents.h"
 
-#include <algorithm>
-
 namespace velquo {
 
 namespace {
-
-RightHolders holdersAmong(const UserList& students, const auto& holdsRight) {
-    const auto count =
-        std::ranges::count_if(students, [&](const auto& user) { return holdsRight(*user->authController()); });
-    if (count == 0)
-        return RightHolders::NONE;
-    return count == std::ssize(students) ? RightHolders::ALL : RightHolders::SOME;
-}
 
 /// The change that leads to a state of the popup's three-state button.
 RightChange changeTo(RightHolders holders) {
@@ -69,11 +62,11 @@ void ReSystemSyncSetting4Pad::switchVideoTeaching(bool isOn) {
     }
     if (!self->uservo()->isMainTeacher()) {
         Logger::log(concat("ReSystemSyncSetting4Pad video teaching ", isOn));
-        // TODO(#6): run InitLeaderCommand
+        run<InitLeaderCommand>();
     }
     dispatch(CheckUserStreamsEvent{CheckUserStreamsEvent::CHECK_AUDIO_VIDEO, self->roomId(), self->userId()});
-    // TODO(#6): run InitUsersVideoCommand
-    // TODO(#6): run UpdateSelfSpCommand
+    run<InitUsersVideoCommand>();
+    run<UpdateSelfSpCommand>();
     if (const int shownUserId = self->uservo()->lastVideoUserId; !isOn && shownUserId != 0)
         dispatch(UserVideoEvent{UserVideoEvent::CLOSE, shownUserId});
 }
@@ -170,15 +163,12 @@ void OpenGolbalSettingPanel::execute() {
     const auto self = userModel->userself();
     if (!self)
         return;
-    UserList students = userModel->getRoomUsers(self->roomId());
-    std::erase_if(students, [](const auto& user) { return !isMemberRole(user->uservo()->role); });
+    const UserList users = userModel->getRoomUsers(self->roomId());
 
     GlobalSettingVO& setting = *settingModel->globalSetting();
-    setting.voiceState =
-        holdersAmong(students, [](const IAuthController& rights) { return rights.checkAudioAuth().auth; });
-    setting.videoState =
-        holdersAmong(students, [](const IAuthController& rights) { return rights.checkVideoAuth().auth; });
-    setting.paintState = holdersAmong(students, [](const IAuthController& rights) { return rights.paintAuth(); });
+    setting.voiceState = holdersOf(UserAuthType::SPEAK, users);
+    setting.videoState = holdersOf(UserAuthType::CAMERA, users);
+    setting.paintState = holdersOf(UserAuthType::DRAWING, users);
     setting.switchIsName = uiModel->leftNameOrNick;
 
     dispatch(PopupViewEvent{PopupViewEvent::OPEN_GOLBAL_SETTING});

@@ -1,6 +1,7 @@
 #include "tools/voice/VoiceCommands.h"
 
 #include "app/log/Logger.h"
+#include "media/device/DeviceCommands.h"
 #include "media/device/ICamModel.h"
 #include "media/device/IMicMode.h"
 #include "media/stream/StreamEvents.h"
@@ -74,7 +75,7 @@ void InitSettingCommand::setAudioSetting2Mic(const AudioSettingVO& setting) {
 }
 
 void InitSetting4Pad::onNoMicrophone() {
-    // TODO(#6): run NoMicCommand
+    run<NoMicCommand>();
 }
 
 void ReSystemModifyVoiceSetting::execute() {
@@ -96,10 +97,9 @@ void ReSystemModifyVoiceSetting::applyToOwnDevices(int userId, const AudioSettin
         concat("ReSystemModifyVoiceSetting videoQuality=", setting.videoQuality, " bufferTime=", setting.fluent));
     camModel->setQuality(setting.videoQuality);
     if (const auto meeting = meetingModel->meetingVO())
-        dispatch(NetStreamSettingEvent{
-            NetStreamSettingEvent::CHANGE,
-            toText(userId), // TODO(#6): StreamUtil::getStreamId(*meeting, userId, StreamMedia::AUDIO)
-            StreamConst::BUFF_TIME, toText(setting.fluent)});
+        dispatch(NetStreamSettingEvent{NetStreamSettingEvent::CHANGE,
+                                       StreamUtil::getStreamId(*meeting, userId, StreamMedia::AUDIO),
+                                       StreamConst::BUFF_TIME, toText(setting.fluent)});
 }
 
 void ReSystemModifyVoiceSetting4Pad::update2UI(int userId, const std::shared_ptr<AudioSettingVO>& setting) {
