@@ -55,7 +55,7 @@ Payload& addFocus(Payload& out, const Room& room) {
 } // namespace
 
 Classroom::Classroom(StandInServer& server) : server_(server) {
-    rooms[MAIN_ROOM] = {.id = MAIN_ROOM, .name = "主教室"};
+    rooms[MAIN_ROOM] = {.id = MAIN_ROOM, .name = "大教室"};
     const SharedFile whiteboard = SharedFile::whiteboard();
     files[whiteboard.id] = whiteboard;
     answerEntry();
@@ -76,8 +76,11 @@ void Classroom::answerEntry() {
     server_.on(USER_LIST, [this](Client& client, const Message& request) {
         client.send(Message::reply(USER_LIST, Payload{}.i32(request.roomId).add(userList(request.roomId))));
     });
-    server_.on(ROOM_LIST,
-               [this](Client& client, const Message&) { client.send(Message::reply(ROOM_LIST, roomList())); });
+    server_.on(ROOM_LIST, [this](Client& client, const Message&) {
+        client.send(Message::reply(ROOM_LIST, roomList()));
+        if (onEntered)
+            onEntered();
+    });
     server_.onDisconnect = [this](const Client& client) { onDisconnect(client); };
 }
 
@@ -202,7 +205,10 @@ void Classroom::regroup(const std::vector<Group>& groups) {
     std::map<int, int> newRoomOf;
     for (const Group& group : groups) {
         const int roomId = static_cast<int>(rooms.size()) + 1;
-        rooms[roomId] = {.id = roomId, .hostId = group.empty() ? 0 : group.front(), .tab = TopTabType::TAB_BLACKBOARD};
+        rooms[roomId] = {.id = roomId,
+                         .hostId = group.empty() ? 0 : group.front(),
+                         .name = groupName.arg(roomId - 1),
+                         .tab = TopTabType::TAB_BLACKBOARD};
         giveMainRoomFiles(roomId);
         for (const int userId : group)
             newRoomOf[userId] = roomId;

@@ -30,6 +30,11 @@ public:
     MeetingStatus status = MeetingStatus::MAIN_STATUS;
     SessionMode sessionMode = SessionMode::SESSION_ON;
 
+    /// The pattern of the names that `regroup` gives.
+    QString groupName = "第%1组";
+    /// Called when a client has had the last answer of room entry.
+    std::function<void()> onEntered;
+
     /// The host of the main room.
     [[nodiscard]] int teacherId() const { return rooms.at(1).hostId; }
 

@@ -1,0 +1,52 @@
+#include "rehearsal/scenes/Script.h"
+
+namespace velquo::rehearsal {
+
+// Each scene is a file of this folder.
+// clang-format off: one row a line
+Seconds playWelcome(Lesson& lesson);
+Seconds playHands(Lesson& lesson);
+Seconds playYourTurn(Lesson& lesson);
+Seconds playGroups(Lesson& lesson);
+Seconds playBreak(Lesson& lesson);
+
+// Documents and media files
+
+// Whiteboard
+
+// Chat
+
+// Tools
+
+constexpr Scene SCENES[] = {
+    {"welcome", "the teacher greets the class, and latecomers arrive", playWelcome},
+
+    // Documents
+
+    // Whiteboard
+
+    // Chat
+
+    {"hands", "classmates raise their hands and answer on camera", playHands},
+    {"your-turn", "you may speak, show your camera and draw", playYourTurn},
+
+    // Tools
+
+    // Media files
+
+    {"groups", "the class splits into group rooms and comes back", playGroups},
+    {"break", "a break, in which some classmates leave", playBreak},
+};
+// clang-format on
+
+std::span<const Scene> script() {
+    return SCENES;
+}
+
+void playFrom(Lesson& lesson, const Scene& scene) {
+    const Scene& next = &scene == &script().back() ? script().front() : *(&scene + 1);
+    qInfo("Scene %s: %s", scene.name, scene.summary);
+    lesson.after(scene.play(lesson), [&lesson, &next] { playFrom(lesson, next); });
+}
+
+} // namespace velquo::rehearsal
