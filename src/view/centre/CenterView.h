@@ -1,0 +1,45 @@
+#pragma once
+
+#include "configs/layout/VqUILayoutManager.h"
+#include "service/constants/SessionConstants.h"
+#include "view/main/RegionView.h"
+
+namespace velquo {
+
+/// The panel of the face-to-face tab.
+class FaceTimeContainerView : public VqSprite {
+protected:
+    void createChildren() override;
+};
+
+/// The middle of the screen: one of four tab containers, and the media bar above them. At first none shows.
+class CenterView : public RegionView<VqUICenterViewLayout> {
+public:
+    void onUpdateLayout(LayoutCode /*layout*/) { jumpToRegion(); }
+    void setSize(double width, double height) override;
+
+    /// Leaves everything as it is for a number that is no tab.
+    void showCurrentTabView(TopTabType tab);
+    void showMediaPlayer() { player_->setVisible(true); }
+    void hideMediaPlayer() { player_->setVisible(false); }
+
+protected:
+    void createChildren() override;
+
+private:
+    std::shared_ptr<Node> containerOf(TopTabType tab) const;
+
+    std::shared_ptr<VqSprite> media_; // TODO(#9): MediaContainerView
+
+    std::shared_ptr<VqSprite> whiteboard_; // TODO(#10): PaintContainerView
+
+    std::shared_ptr<FaceTimeContainerView> faceToFace_;
+
+    std::shared_ptr<VqSprite> documents_; // TODO(#9): DocumentContainerView
+
+    std::shared_ptr<VqSprite> player_; // TODO(#9): MediaPlayer
+
+    std::shared_ptr<Node> shown_;
+};
+
+} // namespace velquo

@@ -1,0 +1,41 @@
+#include "view/main/Columns.h"
+
+#include "configs/layout/LayoutEvents.h"
+#include "view/main/Hairlines.h"
+
+namespace velquo {
+
+void LeftView::createChildren() {
+    addChild(make<VqLineLeft>())->setX(uiWidth() - VqUILeftViewLayout::lineWidth);
+    // TODO(#8): addChild(make<VqShowLeftButton>()), whose tap calls requestUserList; addChild(make<VqUserCanvas>())
+}
+
+void LeftView::onUpdateLayout(LayoutCode layout) {
+    if (layout == LayoutCode::FULL_SCREEN_SHOW)
+        slideToRegion();
+    else
+        jumpToRegion();
+}
+
+void LeftView::requestUserList() {
+    dispatchEvent(VqUILayoutToCmdEvent{VqUILayoutToCmdEvent::LAYOUT_UPDATE, LayoutCode::ULIST_HIDE_SHOW});
+}
+
+void RightView::createChildren() {
+    // TODO(#11): addChild(make<VqChatView>())
+}
+
+void RightView::onUpdateLayout(LayoutCode layout) {
+    takeRegionSize();
+    if (layout == LayoutCode::RIGHT_HIDE_SHOW || layout == LayoutCode::FULL_SCREEN_SHOW)
+        slideToRegion();
+    else
+        jumpToRegion();
+}
+
+void UlistView::createChildren() {
+    addChild(make<VqLineLeft>())->setX(uiWidth() - VqUIUlistLayout::lineWidth);
+    // TODO(#8): VqViewManager::listUserView = addChild(make<VqListUserCanvas>())
+}
+
+} // namespace velquo

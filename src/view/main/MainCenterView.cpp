@@ -1,0 +1,39 @@
+#include "view/main/MainCenterView.h"
+
+#include "view/centre/CenterView.h"
+#include "view/main/Columns.h"
+
+namespace velquo {
+
+void MainCenterView::createChildren() {
+    centre_ = addChild(make<CenterView>());
+    mainRoomColumn_ = addChild(make<LeftView>());
+    groupColumn_ = addChild(make<VqSprite>()); // TODO(#8): LeftGroupView
+    chatColumn_ = addChild(make<RightView>());
+    addChild(make<UlistView>());
+    // TODO(#8): addChild(make<VqVlistView>())
+
+    mainRoomColumn_->setVisible(false);
+    groupColumn_->setVisible(false);
+}
+
+void MainCenterView::setShowMainRoom(bool inMainRoom) {
+    mainRoomColumn_->setVisible(inMainRoom);
+    groupColumn_->setVisible(!inMainRoom);
+    // TODO(#8): if (inMainRoom) groupColumn_->goBackMainRoom()
+}
+
+void MainCenterView::onUpdateLayout(LayoutCode layout) {
+    mainRoomColumn_->onUpdateLayout(layout);
+    if (layout == LayoutCode::FULL_SCREEN_SHOW)
+        slideTo(*groupColumn_, VqUILeftViewLayout::rect().topLeft());
+    centre_->onUpdateLayout(layout);
+    chatColumn_->onUpdateLayout(layout);
+
+    if (layout == LayoutCode::ULIST_HIDE_SHOW)
+        slideToRegion();
+    else
+        jumpToRegion();
+}
+
+} // namespace velquo

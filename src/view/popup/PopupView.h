@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/VqSprite.h"
+
+namespace velquo {
+
+class StudentSpeechView;
+struct AudioSettingVO;
+struct TheVoteVo;
+
+/// The layer of the dialogs that open over the classroom: the voice settings and the vote. It also works the chat's
+/// smiley chooser.
+class PopupView : public VqSprite {
+public:
+    /// Does nothing while a voice dialog is open, whoever it is for.
+    void openStudentSpeech(int targetUserId, std::shared_ptr<AudioSettingVO> settingVo = nullptr);
+    void closeStudentSpeech();
+
+    void theVoteIng(const TheVoteVo& vote);
+    void closeTheVote();
+
+    /// Smileys and magic smileys share one chooser.
+    void openSmileyPanel();
+    void onCloseSmiley();
+
+private:
+    void onChooserHidden();
+
+    std::shared_ptr<StudentSpeechView> voiceDialog_;
+    std::shared_ptr<VqSprite> votePanel_; // TODO(#12): TheVoteView
+};
+
+} // namespace velquo
