@@ -2,6 +2,8 @@
 
 #include "app/device/VqDeviceAssets.h"
 
+#include <QTextBoundaryFinder>
+
 namespace velquo {
 
 int VqLabel::TEXT_HGAP() {
@@ -18,6 +20,24 @@ std::shared_ptr<VqLabel> VqLabel::create(const QString& text, double width, doub
 void VqLabel::suitText() {
     setUiHeight(textField()->textHeight() + TEXT_VGAP);
     setUiWidth(textField()->textWidth() + TEXT_HGAP());
+}
+
+void VqLabel::setTextWithin(const QString& text, int maxWidth) {
+    const auto fits = [&](qsizetype length) {
+        setText(text.first(length));
+        suitText();
+        return uiWidth() <= maxWidth;
+    };
+    if (fits(text.size()))
+        return;
+
+    std::vector<qsizetype> characterEnds;
+    for (QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text); finder.toNextBoundary() >= 0;)
+        characterEnds.push_back(finder.position());
+    constexpr int givenUpForDots = 3;
+    const auto kept = std::ranges::partition_point(characterEnds, fits) - characterEnds.begin() - givenUpForDots;
+    setText(text.first(kept > 0 ? characterEnds[kept - 1] : 0) + "..");
+    suitText();
 }
 
 } // namespace velquo

@@ -19,6 +19,8 @@ public:
 
     /// Fits the label to its text; it stays where it is.
     void suitText();
+    /// Shows the text and fits the label to it. A text that needs more than `maxWidth` is cut and ends in "..".
+    void setTextWithin(const QString& text, int maxWidth);
 };
 
 } // namespace velquo

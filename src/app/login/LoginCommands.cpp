@@ -1,6 +1,5 @@
 #include "app/login/LoginCommands.h"
 
-#include "app/VqViewManager.h"
 #include "app/config/ClientConfig.h"
 #include "app/config/LanguageUtil.h"
 #include "app/content/IResModel.h"
@@ -15,7 +14,9 @@
 #include "session/meeting/IMeetingModel.h"
 #include "session/setting/ISettingModel.h"
 #include "session/user/IUserModel.h"
+#include "view/contact/ContactCommands.h"
 #include "view/contact/IContectModel.h"
+#include "view/main/MainScreen.h"
 #include "view/menu/IMenuModel.h"
 
 #include <QRegularExpression>
@@ -79,10 +80,10 @@ void VqLoginCompletedCommand::onFilesLoaded() {
     }
     applyConfiguration();
     applyTexts();
-    buildMainScreen();
+    buildMainScreen(contextView());
     run<MonitorSystemKeyCommand>();
     run<InitCommand>();
-    // TODO(#8): run TopContectUpdateCommand
+    run<TopContectUpdateCommand>();
 }
 
 void VqLoginCompletedCommand::applyConfiguration() {
@@ -103,11 +104,6 @@ void VqLoginCompletedCommand::applyTexts() {
     LanguageUtil::initData(document(languageFile_));
     SmileyDataHelper::getInstance().initData(document("smiley"), document("magicSmiley"));
     SmileyDataHelper::getInstance().initSmileyDatas();
-}
-
-void VqLoginCompletedCommand::buildMainScreen() {
-    // TODO(#8): make VqMainBackView, MainView and the invisible VQHideView (then its initView); add surround, hidden
-    // container and main view to contextView(); set VqViewManager::mainBack
 }
 
 void InitCommand::execute() {

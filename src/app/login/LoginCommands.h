@@ -35,7 +35,6 @@ private:
     void onFilesLoaded();
     void applyConfiguration();
     void applyTexts();
-    void buildMainScreen();
 
     Inject<IContectModel> contectModel{this};
     Inject<IFileModel> fileModel{this};

@@ -12,6 +12,7 @@
 #include "kxlibrary/core/KxApp.h"
 #include "platform/device/Settings.h"
 #include "session/alert/AlertEvent.h"
+#include "view/alert/Alert.h"
 
 namespace velquo {
 namespace {
@@ -56,7 +57,10 @@ void CheckNetWorkCommand::onStatus(bool available) {
     AlertVO request{.type = AlertKind::SERVER_DOZE, .title = "掉线了:(", .depictStr = "请检查网络连接或稍后再试"};
     if (!HardWareDevice::isIos())
         request.typeArr.push_back({.type = AlertButtonKind::BUTTON_CONFIRM});
-    // TODO(#8): open a NoNetWorkAlert of the stage's size with the request and add it to contextView()
+    const auto alert = make<NoNetWorkAlert>();
+    alert->setSize(DeviceInfo::stageWidth, DeviceInfo::stageHeight);
+    alert->openAlert(request);
+    contextView().addChild(alert);
 }
 
 void LoadingCompleteCommand::execute() {

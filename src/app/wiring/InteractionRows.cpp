@@ -19,7 +19,12 @@
 #include "tools/menu/MenuCommands.h"
 #include "tools/setting/SettingCommands.h"
 #include "tools/voice/VoiceDialogCommands.h"
+#include "view/contact/ContactCommands.h"
+#include "view/main/MainFrameCommands.h"
 #include "view/main/MainFrameEvents.h"
+#include "view/top/TopBarEvents.h"
+#include "view/top/status/TopStatusCommands.h"
+#include "view/top/tabs/TopTabCommands.h"
 
 namespace velquo {
 
@@ -51,6 +56,15 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     commands.map<GetUserStreamEvent, GetUserVideoStreamCommand>(GetUserStreamEvent::GET_VIDEO_STREAM);
 
     // Main frame
+    commands.map<RightViewEvent, RightViewToogleBtnClick>(RightViewEvent::TOOGLE_BTN_CLICK);
+    commands.map<LeftViewEvent, LeftViewToogleBtnClick>(LeftViewEvent::TOOGLE_BTN_CLICK);
+    commands.map<TopTabToUICmdEvent, TopTabItemClickCommand>(TopTabToUICmdEvent::CLICK_TAB_ITEM);
+    commands.map<TopBtnsContainerEvent, TopHideBtnClickCommand>(TopBtnsContainerEvent::HIDE_BTN_CLICK);
+    commands.map<TopContactEvent, TopContectClickCommand>(TopContactEvent::CLICK);
+    commands.map<TopStatusListItemEvent, TopStatusListItemClick>(TopStatusListItemEvent::CLICK);
+    commands.map<TopStatusContainerEvent, TopStatusChangeRoomClick>(TopStatusContainerEvent::CHANGE_ROOM_CLICK);
+    commands.map<MainViewEvent, HideOrShowChildrenCommand>(MainViewEvent::HIDE_OR_SHOW_CHILDREN);
+    commands.map<TopButtonEvent, TopButtonExitCommand>(TopButtonEvent::EXIT);
 
     // User cards and lists
 

@@ -14,7 +14,15 @@
 #include "tools/hands/HandUpListPanel.h"
 #include "tools/screenshare/ScreenShareSprite.h"
 #include "tools/vote/TheVoteView.h"
+#include "view/alert/AlertMediators.h"
+#include "view/centre/CenterViewMediator.h"
+#include "view/contact/TopContactSprite.h"
 #include "view/left/HeadIcon.h"
+#include "view/main/MainFrameMediators.h"
+#include "view/popup/PopupMediators.h"
+#include "view/popup/TeacherPopups.h"
+#include "view/top/TopBarMediators.h"
+#include "view/top/status/TopStatusContainer.h"
 
 namespace velquo {
 
@@ -24,6 +32,24 @@ BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& media
     mediators.map<VqBeginView, VqBeginViewMediator>();
 
     // Main frame
+    mediators.map<MainView, MainViewMediator>();
+    mediators.map<LeftView, LeftViewMediator>();
+    mediators.map<RightView, RightViewMediator>();
+    mediators.map<UlistView, UlistViewMediator>();
+    mediators.map<CenterView, CenterViewMediator>();
+    mediators.map<TopView, TopViewMediator>();
+    mediators.map<TopTab, TopTabMediator>();
+    mediators.map<TopButtonView, TopButtonViewMediator>();
+    mediators.map<TopContactSprite, TopContactMediator>();
+    mediators.map<TopStatusContainer, TopStatusContainerMediator>();
+    mediators.map<TopStatusList, TopStatusListMediator>();
+    mediators.map<AlertView, AlertViewMediator>();
+    mediators.map<Alert, AlertMediator>();
+    mediators.map<PopupView, PopupViewMediator>();
+    mediators.map<StudentSpeechView, StudentSpeechViewMediator>();
+    mediators.map<TeachSpeechView, TeachSpeechViewMediator>();
+    mediators.map<GlobalSettingPopup, GlobalSettingPopupMediator>();
+    mediators.map<PanelBar, PanelBarMediator>();
 
     // User cards and lists
     mediators.map<HeadIcon, HeadIconMediator>();

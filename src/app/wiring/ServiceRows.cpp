@@ -23,6 +23,7 @@
 #include "tools/setting/SettingCommands.h"
 #include "tools/voice/VoiceCommands.h"
 #include "tools/vote/VoteCommands.h"
+#include "view/top/tabs/TopTabCommands.h"
 
 namespace velquo {
 
@@ -66,6 +67,8 @@ void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
     commands.map<PackUserSynAuthEvent, ReUserSyncAuth4PadCommand>(PackUserSynAuthEvent::PACK_USER_SYN_AUTH);
 
     // Main frame
+    commands.map<PackSystemToServerSyncNavTabEvent, SeSystemSyncTabCommand>(PackSystemToServerSyncNavTabEvent::SYNC_NAV_TAB);
+    commands.map<PackSystemEvent, ReSystemSyncNavTab4Pad>(PackSystemEvent::SYNC_NAV_TAB);
 
     // Documents
     commands.map<PackFileToServerSyncFileStateEvent, SeFileSyncFileStateCommand>(PackFileToServerSyncFileStateEvent::SYNC_FILE_STATE);

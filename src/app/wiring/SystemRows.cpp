@@ -4,6 +4,7 @@
 #include "platform/wiring/CommandMap.h"
 #include "session/pad/PadEndingCommands.h"
 #include "tools/screenshare/ScreenShareCommands.h"
+#include "view/main/MainFrameCommands.h"
 
 namespace velquo {
 
@@ -21,6 +22,7 @@ void BootstrapCommands::initSystem([[maybe_unused]] CommandMap& commands) {
     commands.map<LoadEvent, LoadingCompleteCommand>(LoadEvent::COMPLETE);
 
     // Keyboard
+    commands.map<RootEvent, KeyBoardCommand>(RootEvent::KEYBOARD_UP);
 
     // Server errors
     commands.map<PackErrorMessageEvent, ReSystemError4PadCommand>(PackErrorMessageEvent::PACK_ERROR_MESSAGE);

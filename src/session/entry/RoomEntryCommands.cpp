@@ -17,6 +17,7 @@
 #include "session/setting/ISystemModel.h"
 #include "session/user/IUserModel.h"
 #include "session/user/UserModelEvents.h"
+#include "view/top/tabs/TopTabCommands.h"
 
 #include <unordered_set>
 
@@ -88,8 +89,7 @@ void ReRoomGetInitDataCommand::execute() {
 }
 
 void ReRoomGetInitDataCommand::updateTopTab() {
-    {
-    } // TODO(#8): run TopTabUpdateCommand
+    run<TopTabUpdateCommand>();
 }
 
 void ReRoomGetInitDataCommand::openFile(int fileId) {

@@ -13,6 +13,7 @@
 #include "tools/setting/SettingCommands.h"
 #include "tools/voice/VoiceCommands.h"
 #include "view/popup/PopupEvents.h"
+#include "view/top/tabs/TopTabCommands.h"
 
 namespace velquo {
 
@@ -43,8 +44,7 @@ void ReRoomGetInitData4PadCommand::execute() {
 }
 
 void ReRoomGetInitData4PadCommand::updateTopTab() {
-    {
-    } // TODO(#8): run TopTabUpdate4PadCommand
+    run<TopTabUpdate4PadCommand>();
 }
 
 void ReRoomGetInitData4PadCommand::openFile(int fileId) {

@@ -11,15 +11,16 @@
 #include "session/user/IUserModel.h"
 #include "session/user/UserEvent.h"
 #include "tools/menu/MenuCommands.h"
+#include "view/main/MainFrameCommands.h"
 #include "view/popup/PopupEvents.h"
+#include "view/top/tabs/TopTabCommands.h"
 
 namespace velquo {
 
 void ReUserLeaveRoom4PadCommand::selfLeave() {
     ReUserLeaveRoomCommand::selfLeave();
     run<PaintForgetCommand>();
-    {
-    } // TODO(#8): run ClearAllViewCommand
+    run<ClearAllViewCommand>();
     run<CloseFocusMediaCommand>();
     const auto self = userModel->userself();
     userModel->stopHandsUp(self->roomId(), self->userId());
@@ -27,8 +28,7 @@ void ReUserLeaveRoom4PadCommand::selfLeave() {
 
 void ResetCommand::execute() {
     run<PaintForgetCommand>();
-    {
-    } // TODO(#8): run ClearAllViewCommand
+    run<ClearAllViewCommand>();
     streamModel->closeAll();
     const auto self = userModel->userself();
     userModel->stopHandsUp(self->roomId(), self->userId());
@@ -37,8 +37,7 @@ void ResetCommand::execute() {
 
 void InItGroup4PadCommand::execute() {
     InitGroupCommand::execute();
-    {
-    } // TODO(#8): run TopTabUpdate4PadCommand
+    run<TopTabUpdate4PadCommand>();
 
     const auto self = userModel->userself();
     if (self->uservo()->isInMainRoom()) {

@@ -1,6 +1,7 @@
 #include "view/alert/AlertView.h"
 
 #include "app/device/DeviceInfo.h"
+#include "tools/hands/HandUpListPanel.h"
 #include "view/alert/Alert.h"
 
 namespace velquo {
@@ -30,7 +31,8 @@ void AlertView::showHandList(const std::vector<std::shared_ptr<UserVO>>& users) 
     if (users.empty())
         return;
     if (!handList_)
-        handList_ = addChildAt(make<VqSprite>(), 0); // TODO(#12): HandUpListPanel; give it `users`
+        handList_ = addChildAt(make<HandUpListPanel>(), 0);
+    handList_->setData(users);
     placeHandList();
 }
 
@@ -52,7 +54,7 @@ void AlertView::setSize(double width, double height) {
 }
 
 void AlertView::placeHandList() {
-    handList_->setPosition(180, DeviceInfo::stageHeight - handList_->height());
+    handList_->setPosition(180, DeviceInfo::stageHeight - handList_->getHeight());
 }
 
 } // namespace velquo

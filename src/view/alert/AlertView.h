@@ -5,6 +5,7 @@
 namespace velquo {
 
 class Alert;
+class HandUpListPanel;
 struct AlertVO;
 struct UserVO;
 
@@ -30,7 +31,7 @@ private:
     void placeHandList();
 
     std::shared_ptr<Alert> alert_;
-    std::shared_ptr<VqSprite> handList_; // TODO(#12): HandUpListPanel
+    std::shared_ptr<HandUpListPanel> handList_;
 };
 
 } // namespace velquo

@@ -1,5 +1,6 @@
 #include "view/main/Columns.h"
 
+#include "chat/view/VqChatView.h"
 #include "configs/layout/LayoutEvents.h"
 #include "view/main/Hairlines.h"
 
@@ -22,7 +23,7 @@ void LeftView::requestUserList() {
 }
 
 void RightView::createChildren() {
-    // TODO(#11): addChild(make<VqChatView>())
+    addChild(make<VqChatView>());
 }
 
 void RightView::onUpdateLayout(LayoutCode layout) {

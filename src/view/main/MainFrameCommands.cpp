@@ -1,6 +1,7 @@
 #include "view/main/MainFrameCommands.h"
 
 #include "app/log/Logger.h"
+#include "app/login/LogoutCommands.h"
 #include "chat/events/ChatOutputEvents.h"
 #include "file/events/DocumentViewEvents.h"
 #include "file/events/MediaEvents.h"
@@ -44,7 +45,7 @@ void TopHideBtnClickCommand::execute() {
 }
 
 void TopButtonExitCommand::execute() {
-    // TODO(#3): run<AskToLogOutCommand>()
+    run<AskToLogOutCommand>();
 }
 
 } // namespace velquo

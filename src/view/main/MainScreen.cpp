@@ -1,6 +1,7 @@
 #include "view/main/MainScreen.h"
 
 #include "app/VqViewManager.h"
+#include "chat/pad/ChatAdapters.h"
 #include "view/main/MainView.h"
 #include "view/menu/MenuSprite.h"
 #include "view/top/status/TopStatusContainer.h"
@@ -22,8 +23,9 @@ void VqMainBackView::updateBack(const std::optional<QRectF>& clearArea) {
 void VQHideView::initView() {
     // TODO(#8): add LeaderSp, LeftDownSp, StudentSp, VideoUserList
 
-    // TODO(#11): add ChatOutputPanel, SmileyPanel, MagicSmileyPanel
-
+    addChild(make<ChatOutputPanel>());
+    addChild(make<SmileyPanel>());
+    addChild(make<MagicSmileyPanel>());
     addChild(make<TopStatusContainer>());
     addChild(make<MenuSprite>());
 }

@@ -1,6 +1,7 @@
 #include "view/main/MainView.h"
 
 #include "configs/layout/LayoutEvents.h"
+#include "tools/animation/AnimationView.h"
 #include "ui/VqButton.h"
 #include "view/alert/AlertView.h"
 #include "view/main/MainCenterView.h"
@@ -13,7 +14,7 @@ void MainView::createChildren() {
     // The top bar's chat button looks for the chat panel, so the main area comes first.
     mainCenterView_ = addChild(make<MainCenterView>());
     topView_ = addChild(make<TopView>());
-    // TODO(#11): addChild(make<AnimationView>())
+    addChild(make<AnimationView>());
     addChild(make<PopupView>())->setSize(DeviceInfo::stageWidth, DeviceInfo::stageHeight);
     addChild(make<AlertView>());
 

@@ -1,15 +1,19 @@
 #include "view/menu/MenuSprite.h"
 
+#include "app/VqViewManager.h"
+#include "tools/hands/VqHandRiseView.h"
 #include "view/menu/MenuEvents.h"
 
 namespace velquo {
 
 void MenuSprite::startHandTime() {
-    // TODO(#12): start VqViewManager::handRise, if any
+    if (const auto countdown = VqViewManager::handRise.lock())
+        countdown->start();
 }
 
 void MenuSprite::removeHandTime() {
-    // TODO(#12): stop VqViewManager::handRise, if any
+    if (const auto countdown = VqViewManager::handRise.lock())
+        countdown->stop();
 }
 
 void MenuSprite::reportHand(bool raised) {

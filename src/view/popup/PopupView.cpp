@@ -1,5 +1,9 @@
 #include "view/popup/PopupView.h"
 
+#include "app/VqViewManager.h"
+#include "chat/view/VqChatView.h"
+#include "chat/view/chooser/VqChatEmotionSelectView.h"
+#include "tools/vote/TheVoteView.h"
 #include "view/popup/PopupEvents.h"
 #include "view/popup/StudentSpeechView.h"
 
@@ -17,10 +21,11 @@ void PopupView::closeStudentSpeech() {
     removeChild(std::exchange(voiceDialog_, nullptr));
 }
 
-void PopupView::theVoteIng(const TheVoteVo& /*vote*/) {
+void PopupView::theVoteIng(const TheVoteVo& vote) {
     if (!votePanel_)
-        votePanel_ = addChild(make<VqSprite>()); // TODO(#12): TheVoteView; votePanel_->theVoteIng(vote) below
+        votePanel_ = addChild(make<TheVoteView>());
     votePanel_->setVisible(true);
+    votePanel_->theVoteIng(vote);
 }
 
 void PopupView::closeTheVote() {
@@ -29,11 +34,13 @@ void PopupView::closeTheVote() {
 }
 
 void PopupView::openSmileyPanel() {
-    // TODO(#11): VqViewManager::chatView's emotionSelectView()->show({this, &PopupView::onChooserHidden})
+    if (const auto chat = VqViewManager::chatView.lock())
+        chat->emotionSelectView()->show({this, &PopupView::onChooserHidden});
 }
 
 void PopupView::onCloseSmiley() {
-    // TODO(#11): VqViewManager::chatView's emotionSelectView()->hide()
+    if (const auto chat = VqViewManager::chatView.lock())
+        chat->emotionSelectView()->hide();
 }
 
 void PopupView::onChooserHidden() {

@@ -5,6 +5,7 @@
 namespace velquo {
 
 class StudentSpeechView;
+class TheVoteView;
 struct AudioSettingVO;
 struct TheVoteVo;
 
@@ -27,7 +28,7 @@ private:
     void onChooserHidden();
 
     std::shared_ptr<StudentSpeechView> voiceDialog_;
-    std::shared_ptr<VqSprite> votePanel_; // TODO(#12): TheVoteView
+    std::shared_ptr<TheVoteView> votePanel_;
 };
 
 } // namespace velquo

@@ -1,23 +1,29 @@
 #include "view/popup/StudentSpeechView.h"
 
 #include "platform/base/Numbers.h"
+#include "tools/voice/VqSettingSelfView.h"
 #include "view/popup/SpeechViewEvents.h"
 
 namespace velquo {
 
 void StudentSpeechView::createChildren() {
-    // TODO(#12): add the VqSettingSelfView, with the callbacks onClick, onVolume and onNoise
+    panel_ = addChild(make<VqSettingSelfView>());
+    panel_->onClickFun = {this, &StudentSpeechView::onClick};
+    panel_->onLyFunc = {this, &StudentSpeechView::onVolume};
+    panel_->onZyFunc = {this, &StudentSpeechView::onNoise};
 }
 
 void StudentSpeechView::setData(int userId, std::shared_ptr<AudioSettingVO> settingVo) {
     userId_ = userId;
     settings_ = std::move(settingVo);
-    // TODO(#12): hand both to the panel
+    if (settings_)
+        panel_->setData(*settings_);
 }
 
-void StudentSpeechView::onClick(int code) {
+void StudentSpeechView::onClick(VoicePanelCode code) {
+    using enum VoicePanelCode;
     switch (code) {
-    case CLOSE_BOX:
+    case CLOSE:
     case CONFIRM: raise(StudentSpeechViewEvent::CLOSE); break;
     case ECHO_OFF:
     case ECHO_ON:
@@ -26,7 +32,6 @@ void StudentSpeechView::onClick(int code) {
         break;
     case RESET: raise(StudentSpeechViewEvent::RECOVERY); break;
     case SYSTEM_SETTINGS: raise(StudentSpeechViewEvent::SYSTEM_BTN_CLICK); break;
-    default: break;
     }
 }
 

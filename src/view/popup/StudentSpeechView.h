@@ -4,6 +4,8 @@
 
 namespace velquo {
 
+class VqSettingSelfView;
+enum class VoicePanelCode;
 struct AudioSettingVO;
 
 /// A participant's voice-settings dialog. It edits the very record that it was given, and sends it with its events.
@@ -17,16 +19,14 @@ protected:
     void createChildren() override;
 
 private:
-    /// What the panel's buttons report.
-    enum Click { CLOSE_BOX = 1, ECHO_OFF = 2, ECHO_ON = 3, CONFIRM = 4, RESET = 5, SYSTEM_SETTINGS = 6 };
-
-    void onClick(int code);
+    void onClick(VoicePanelCode code);
     /// 0 to 100.
     void onVolume(double volume);
     /// 0 to 30.
     void onNoise(double suppression);
     void raise(EventType type);
 
+    std::shared_ptr<VqSettingSelfView> panel_;
     int userId_ = 0;
     std::shared_ptr<AudioSettingVO> settings_;
 };

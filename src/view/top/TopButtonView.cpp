@@ -1,6 +1,8 @@
 #include "view/top/TopButtonView.h"
 
 #include "app/VqViewManager.h"
+#include "chat/view/VqChatView.h"
+#include "chat/view/list/VqChatOutputView.h"
 #include "configs/layout/LayoutEvents.h"
 #include "paint/PaintEvents.h"
 #include "ui/VqBoxes.h"
@@ -26,7 +28,8 @@ void VqChatMessageBtnView::createChildren() {
         VqLabel::create("", 0, 0, this, 0, layout.getTopChatMessageNumY(), layout.getTopChatMessageNumSize(), 0xFFFFFF);
     count_->setMouseEnabled(false);
     showUnread(0);
-    // TODO(#11): VqViewManager::chatView's chatOutView()->unreadFunc = {this, &VqChatMessageBtnView::showUnread}
+    if (const auto chat = VqViewManager::chatView.lock())
+        chat->chatOutView()->unreadFunc = {this, &VqChatMessageBtnView::showUnread};
 }
 
 bool VqChatMessageBtnView::selected() const {
@@ -48,7 +51,8 @@ void VqChatMessageBtnView::showUnread(int count) {
 
 void VqChatMessageBtnView::onTap() {
     showUnread(0);
-    // TODO(#11): VqViewManager::chatView's chatOutView()->onClearUnread()
+    if (const auto chat = VqViewManager::chatView.lock())
+        chat->chatOutView()->onClearUnread();
     onClick_();
     plainButton_->setSelected(VqUIRightViewLayout::isShown());
 }

@@ -42,8 +42,9 @@ void TopStatusContainer::updateGroupCombox(RoomList rooms) {
     if (destroyed())
         return;
     const QString serverName = LanguageUtil::getText(SERVER_MAIN_ROOM_TEXT_ID);
-    std::ranges::stable_sort(
-        rooms, {}, [&](const auto& room) { return std::pair(room->roomName != serverName, room->roomName.toLower()); });
+    std::ranges::sort(rooms, {}, [&](const auto& room) {
+        return std::tuple(room->roomName != serverName, room->roomName.toLower(), room->roomId);
+    });
     for (const auto& room : rooms) {
         if (room->roomId == RoomConstants::MAIN_ROOM_ID && room->roomName == serverName)
             room->roomName = LanguageUtil::getText(MAIN_ROOM_TEXT_ID);
