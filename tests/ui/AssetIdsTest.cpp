@@ -50,7 +50,14 @@ Uses textIds() {
     Uses uses;
     collect(uses, "LanguageUtil::getText" + ARGUMENTS, number);
     collect(uses, R"((?:[tT]extId|TEXT_ID)\w*\s*[={]\s*(\d+|\{[\d,\s]+\}))", number);
-    collect(uses, R"(enum class ErrorConstants[^{]*\{([^}]*)\})", R"(= -?(\d+))");
+
+    // An error code is the id of its text: each negative one, which the server may send, and those shown by name.
+    Uses shownErrors;
+    collect(shownErrors, "textOf" + ARGUMENTS, R"(ErrorConstants::(\w+))");
+    QString codeStart = "= -";
+    for (const auto& [errorName, file] : shownErrors)
+        codeStart += "|" + errorName + " = ";
+    collect(uses, R"(enum class ErrorConstants[^{]*\{([^}]*)\})", "(?:" + codeStart + R"()(\d+))");
     return uses;
 }
 
@@ -66,7 +73,8 @@ TEST_P(SkinIds, AllThatTheSourceUsesAreInTheBuiltPackages) {
 
 TEST(TextIds, BothLanguagesHaveEachThatTheSourceUsesAndHaveItOnce) {
     const Uses uses = textIds();
-    ASSERT_TRUE(uses.contains("560") && uses.contains("100005")) << "the search no longer sees text ids";
+    ASSERT_TRUE(uses.contains("560") && uses.contains("100005") && uses.contains("111111"))
+        << "the search no longer sees text ids";
 
     std::map<QString, QStringList> idsByLanguage;
     for (const QString language : {"cn", "en"}) {

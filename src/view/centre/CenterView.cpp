@@ -2,6 +2,7 @@
 
 #include "app/VqViewManager.h"
 #include "app/log/Logger.h"
+#include "paint/view/PaintContainerView.h"
 #include "view/centre/CenterEvents.h"
 #include "view/top/TopButtonView.h"
 
@@ -15,7 +16,7 @@ void FaceTimeContainerView::createChildren() {
 
 void CenterView::createChildren() {
     media_ = addChild(make<decltype(media_)::element_type>());
-    whiteboard_ = addChild(make<decltype(whiteboard_)::element_type>());
+    whiteboard_ = addChild(make<PaintContainerView>());
     faceToFace_ = addChild(make<FaceTimeContainerView>());
     documents_ = addChild(make<decltype(documents_)::element_type>());
     player_ = addChild(make<decltype(player_)::element_type>());

@@ -6,6 +6,8 @@
 
 namespace velquo {
 
+class PaintContainerView;
+
 /// The panel of the face-to-face tab.
 class FaceTimeContainerView : public VqSprite {
 protected:
@@ -31,7 +33,7 @@ private:
 
     std::shared_ptr<VqSprite> media_; // TODO(#9): MediaContainerView
 
-    std::shared_ptr<VqSprite> whiteboard_; // TODO(#10): PaintContainerView
+    std::shared_ptr<PaintContainerView> whiteboard_;
 
     std::shared_ptr<FaceTimeContainerView> faceToFace_;
 
