@@ -17,6 +17,10 @@ Seconds playBreak(Lesson& lesson);
 // Chat
 
 // Tools
+Seconds playScreenShare(Lesson& lesson);
+Seconds playCountdown(Lesson& lesson);
+Seconds playRollCall(Lesson& lesson);
+Seconds playVote(Lesson& lesson);
 
 constexpr Scene SCENES[] = {
     {"welcome", "the teacher greets the class, and latecomers arrive", playWelcome},
@@ -31,6 +35,10 @@ constexpr Scene SCENES[] = {
     {"your-turn", "you may speak, show your camera and draw", playYourTurn},
 
     // Tools
+    {"screen-share", "the teacher shares a planetarium program", playScreenShare},
+    {"countdown", "fifteen seconds to think", playCountdown},
+    {"roll-call", "the wheel picks who answers", playRollCall},
+    {"vote", "a multiple-choice quiz and its results", playVote},
 
     // Media files
 
