@@ -22,7 +22,7 @@ void VqLabel::suitText() {
     setUiWidth(textField()->textWidth() + TEXT_HGAP());
 }
 
-void VqLabel::setTextWithin(const QString& text, int maxWidth) {
+void VqLabel::setTextWithin(const QString& text, int maxWidth, int givenUpForDots) {
     const auto fits = [&](qsizetype length) {
         setText(text.first(length));
         suitText();
@@ -34,7 +34,6 @@ void VqLabel::setTextWithin(const QString& text, int maxWidth) {
     std::vector<qsizetype> characterEnds;
     for (QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text); finder.toNextBoundary() >= 0;)
         characterEnds.push_back(finder.position());
-    constexpr int givenUpForDots = 3;
     const auto kept = std::ranges::partition_point(characterEnds, fits) - characterEnds.begin() - givenUpForDots;
     setText(text.first(kept > 0 ? characterEnds[kept - 1] : 0) + "..");
     suitText();

@@ -19,8 +19,9 @@ public:
 
     /// Fits the label to its text; it stays where it is.
     void suitText();
-    /// Shows the text and fits the label to it. A text that needs more than `maxWidth` is cut and ends in "..".
-    void setTextWithin(const QString& text, int maxWidth);
+    /// Shows the text and fits the label to it. A text that needs more than `maxWidth` is cut between
+    /// whole characters to fit, and then gives up some more for a final "..".
+    void setTextWithin(const QString& text, int maxWidth, int givenUpForDots = 3);
 };
 
 } // namespace velquo

@@ -17,8 +17,15 @@
 #include "view/alert/AlertMediators.h"
 #include "view/centre/CenterViewMediator.h"
 #include "view/contact/TopContactSprite.h"
+#include "view/left/CardAdapters.h"
 #include "view/left/HeadIcon.h"
+#include "view/left/LeftDownSp.h"
+#include "view/left/LeftGroupView.h"
+#include "view/left/group/LeftGroupUserView.h"
 #include "view/main/MainFrameMediators.h"
+#include "view/mview/VqUserCanvas.h"
+#include "view/mview/VqUserMarkView.h"
+#include "view/mview/switches/ButtonUserAudioView.h"
 #include "view/popup/PopupMediators.h"
 #include "view/popup/TeacherPopups.h"
 #include "view/top/TopBarMediators.h"
@@ -52,6 +59,20 @@ BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& media
     mediators.map<PanelBar, PanelBarMediator>();
 
     // User cards and lists
+    mediators.map<VqUserCanvas, VqUserCanvasMediator>();
+    mediators.map<ButtonUserAudioView, MenuSpriteMediator>();
+    mediators.map<VqUserSettingView, VqUserSettingMediator>();
+    mediators.map<VqUserMarkView, VqUserMarkMediator>();
+    mediators.map<LeaderSp, LeaderSpMediator>();
+    mediators.map<StudentSp, StudentSpMediator>();
+    mediators.map<LeftDownSp, LeftDownSpMediator>();
+    mediators.map<OneselfSp, OneselfSpMediator>();
+    mediators.map<MarqueeSp, MarqueeSpMediator>();
+    mediators.map<TheUserListSp, TheUserListSpMediator>();
+    mediators.map<VideoUserList, VideoUserListMediator>();
+    mediators.map<VideoUserListItem, VideoUserListItemMediator>();
+    mediators.map<LeftGroupView, LeftGroupViewMediator>();
+    mediators.map<LeftGroupUserView, LeftGroupUserMediator>();
     mediators.map<HeadIcon, HeadIconMediator>();
 
     // Audio and video

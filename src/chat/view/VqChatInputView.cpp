@@ -11,6 +11,7 @@
 #include "ui/VqBitmapRect.h"
 #include "ui/VqButton.h"
 #include "ui/VqImage.h"
+#include "view/mview/VqUserMarkView.h"
 
 namespace velquo {
 namespace {
@@ -53,8 +54,8 @@ void VqChatInputView::createChildren() {
     input_->addEventListener(TextEvent::CHANGE, this, &VqChatInputView::fitToText);
     fitToText();
 
-    // TODO(#8): if (const auto mark = VqViewManager::userMark.lock()) mark->onClickFun = {this,
-    // &VqChatInputView::submitMark};
+    if (const auto mark = VqViewManager::userMark.lock())
+        mark->onClickFun = {this, &VqChatInputView::submitMark};
 }
 
 void VqChatInputView::onSubmit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/OutsideTap.h"
 #include "ui/VqSprite.h"
 
 namespace velquo {
@@ -14,8 +15,7 @@ protected:
     void open();
 
 private:
-    void watchStage();
-    void onStageTapped(const Event& tap);
+    OutsideTap outsideTap_{*this, {this, &VqChatPopup::hide}};
 };
 
 } // namespace velquo

@@ -109,7 +109,8 @@ private:
         running_ = false;
         if (const QPointer<QNetworkReply> reply = std::exchange(reply_, nullptr)) {
             reply->disconnect(this);
-            reply->abort();
+            if (reply->error() == QNetworkReply::NoError)
+                reply->abort();
             reply->deleteLater();
         }
         return std::exchange(handlers_, {});

@@ -17,6 +17,11 @@ void HeadIcon::updateHead(const QImage& photo) {
         target->setHeadBitmap(photo.isNull() ? nullptr : std::make_shared<BitmapData>(photo));
 }
 
+void HeadIcon::forget() {
+    userId_ = 0;
+    updateHead({});
+}
+
 void HeadIconMediator::onRegister() {
     forwardToBus(HttpUserGetPhotoEvent::GET_PHOTO);
     addContextListener(HeadIconEvent::UPDATE_PHOTO, [this](const HeadIconEvent& event) {

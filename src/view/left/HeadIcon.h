@@ -40,6 +40,8 @@ public:
     /// A new id clears the photo and asks for the next.
     void setUserId(int userId) override;
     void updateHead(const QImage& photo) override;
+    /// Clears the photo and shows nobody, so that the next id is asked for even if it is the last one again.
+    void forget();
 
 private:
     std::weak_ptr<IVqSetHeadIcon> target_;

@@ -3,12 +3,16 @@
 #include "chat/view/VqChatView.h"
 #include "configs/layout/LayoutEvents.h"
 #include "view/main/Hairlines.h"
+#include "view/mview/VqListUserCanvas.h"
+#include "view/mview/VqShowLeftButton.h"
+#include "view/mview/VqUserCanvas.h"
 
 namespace velquo {
 
 void LeftView::createChildren() {
     addChild(make<VqLineLeft>())->setX(uiWidth() - VqUILeftViewLayout::lineWidth);
-    // TODO(#8): addChild(make<VqShowLeftButton>()), whose tap calls requestUserList; addChild(make<VqUserCanvas>())
+    addChild(make<VqShowLeftButton>())->addEventListener(PointerEvent::CLICK, this, &LeftView::requestUserList);
+    addChild(make<VqUserCanvas>());
 }
 
 void LeftView::onUpdateLayout(LayoutCode layout) {
@@ -36,7 +40,7 @@ void RightView::onUpdateLayout(LayoutCode layout) {
 
 void UlistView::createChildren() {
     addChild(make<VqLineLeft>())->setX(uiWidth() - VqUIUlistLayout::lineWidth);
-    // TODO(#8): VqViewManager::listUserView = addChild(make<VqListUserCanvas>())
+    addChild(make<VqListUserCanvas>());
 }
 
 } // namespace velquo

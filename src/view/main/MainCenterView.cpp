@@ -1,17 +1,19 @@
 #include "view/main/MainCenterView.h"
 
 #include "view/centre/CenterView.h"
+#include "view/left/LeftGroupView.h"
 #include "view/main/Columns.h"
+#include "view/mview/VqVlistView.h"
 
 namespace velquo {
 
 void MainCenterView::createChildren() {
     centre_ = addChild(make<CenterView>());
     mainRoomColumn_ = addChild(make<LeftView>());
-    groupColumn_ = addChild(make<VqSprite>()); // TODO(#8): LeftGroupView
+    groupColumn_ = addChild(make<LeftGroupView>());
     chatColumn_ = addChild(make<RightView>());
     addChild(make<UlistView>());
-    // TODO(#8): addChild(make<VqVlistView>())
+    addChild(make<VqVlistView>());
 
     mainRoomColumn_->setVisible(false);
     groupColumn_->setVisible(false);
@@ -20,7 +22,8 @@ void MainCenterView::createChildren() {
 void MainCenterView::setShowMainRoom(bool inMainRoom) {
     mainRoomColumn_->setVisible(inMainRoom);
     groupColumn_->setVisible(!inMainRoom);
-    // TODO(#8): if (inMainRoom) groupColumn_->goBackMainRoom()
+    if (inMainRoom)
+        groupColumn_->goBackMainRoom();
 }
 
 void MainCenterView::onUpdateLayout(LayoutCode layout) {

@@ -6,6 +6,7 @@
 namespace velquo {
 
 class CenterView;
+class LeftGroupView;
 class LeftView;
 class RightView;
 
@@ -22,7 +23,7 @@ protected:
 private:
     std::shared_ptr<CenterView> centre_;
     std::shared_ptr<LeftView> mainRoomColumn_;
-    std::shared_ptr<VqSprite> groupColumn_;
+    std::shared_ptr<LeftGroupView> groupColumn_;
     std::shared_ptr<RightView> chatColumn_;
 };
 

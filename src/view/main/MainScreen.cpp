@@ -2,6 +2,8 @@
 
 #include "app/VqViewManager.h"
 #include "chat/pad/ChatAdapters.h"
+#include "view/left/CardAdapters.h"
+#include "view/left/LeftDownSp.h"
 #include "view/main/MainView.h"
 #include "view/menu/MenuSprite.h"
 #include "view/top/status/TopStatusContainer.h"
@@ -21,8 +23,10 @@ void VqMainBackView::updateBack(const std::optional<QRectF>& clearArea) {
 }
 
 void VQHideView::initView() {
-    // TODO(#8): add LeaderSp, LeftDownSp, StudentSp, VideoUserList
-
+    addChild(make<LeaderSp>());
+    addChild(make<LeftDownSp>());
+    addChild(make<StudentSp>());
+    addChild(make<VideoUserList>());
     addChild(make<ChatOutputPanel>());
     addChild(make<SmileyPanel>());
     addChild(make<MagicSmileyPanel>());

@@ -1,9 +1,7 @@
 #include "view/top/status/VqTopGroupListView.h"
 
 #include "configs/layout/VqUILayoutManager.h"
-#include "kxlibrary/core/KxApp.h"
 #include "kxlibrary/mui/KxUIDrawUtils.h"
-#include "platform/display/Stage.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
 
@@ -60,29 +58,17 @@ void VqTopGroupListView::update(const std::vector<RoomEntry>& rooms) {
 
 void VqTopGroupListView::show() {
     setVisible(true);
-    // The tap that opens the list has yet to reach the stage.
-    KxApp::render().callLater({this, &VqTopGroupListView::watchStage});
+    outsideTap_.watch();
 }
 
 void VqTopGroupListView::hide() {
     setVisible(false);
-    if (stage())
-        stage()->removeEventListener(PointerEvent::CLICK, this, &VqTopGroupListView::onStageClick);
+    outsideTap_.stopWatching();
 }
 
 void VqTopGroupListView::destroy() {
     hide();
     VqSprite::destroy();
-}
-
-void VqTopGroupListView::watchStage() {
-    if (visible() && stage())
-        stage()->addEventListener(PointerEvent::CLICK, this, &VqTopGroupListView::onStageClick);
-}
-
-void VqTopGroupListView::onStageClick(Event& event) {
-    if (!contains(event.targetAs<Node>()))
-        hide();
 }
 
 void VqTopGroupListView::pick(int roomId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/OutsideTap.h"
 #include "ui/VqSprite.h"
 
 namespace velquo {
@@ -46,8 +47,6 @@ protected:
     void createChildren() override;
 
 private:
-    void watchStage();
-    void onStageClick(Event& event);
     void pick(int roomId);
 
     std::shared_ptr<VqImage> middle_;
@@ -55,6 +54,7 @@ private:
     std::shared_ptr<Sprite> rows_;
     QSize rowSize_;
     Callback<int> onPick_;
+    OutsideTap outsideTap_{*this, {this, &VqTopGroupListView::hide}};
 };
 
 } // namespace velquo

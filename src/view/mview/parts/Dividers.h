@@ -1,0 +1,29 @@
+#pragma once
+
+#include "configs/layout/VqUILayoutManager.h"
+#include "ui/VqSprite.h"
+
+namespace velquo {
+
+/// A horizontal bar of one colour.
+class Divider : public VqSprite {
+public:
+    explicit Divider(QSize size, Rgb color = VqUILeftViewLayout::lineColor) {
+        setBackgroundColor(color);
+        setBackground(true);
+        storeUiSize(size.width(), size.height());
+    }
+};
+
+/// The line across the left column, on top of the own card.
+struct VqUserLine : Divider {
+    VqUserLine() : Divider({VqUILeftViewLayout::width, VqUILeftViewLayout::lineWidth}) {}
+};
+
+/// The line between the rows of the user list.
+struct VqListLine : Divider {
+    VqListLine()
+        : Divider({VqUILayoutManager::ulistView.getLineWidth(), VqUILayoutManager::ulistView.getLineHeight()}) {}
+};
+
+} // namespace velquo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kxlibrary/core/KxSprite.h"
+#include "platform/display/Bitmap.h"
+
+namespace velquo {
+
+/// Shows any picture at one fixed size. It resamples the picture once, so a large photo stays smooth and cheap.
+class FittedPicture : public Bitmap {
+public:
+    explicit FittedPicture(QSize size) : size_(size) {}
+
+    /// Null shows nothing.
+    void setPicture(const std::shared_ptr<BitmapData>& picture);
+    /// The picture as it looks behind frosted glass.
+    void setFrostedPicture(const std::shared_ptr<BitmapData>& picture, const BlurFilter& frost);
+
+private:
+    QSize size_;
+};
+
+/// A user's photo over a default head, cut to a circle together with any child that is added.
+class RoundHead : public KxSprite {
+public:
+    explicit RoundHead(int diameter) : diameter_(diameter) {}
+
+    void setDefaultHead(const QString& skin);
+    /// Null uncovers the default head.
+    void setPhoto(const std::shared_ptr<BitmapData>& photo) { photo_->setPicture(photo); }
+    /// The photo if there is one, else the default head.
+    const std::shared_ptr<BitmapData>& shownPicture() const;
+
+private:
+    void constructed() override;
+
+    int diameter_;
+    std::shared_ptr<FittedPicture> defaultHead_;
+    std::shared_ptr<FittedPicture> photo_;
+};
+
+} // namespace velquo

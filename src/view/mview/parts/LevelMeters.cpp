@@ -1,0 +1,108 @@
+#include "view/mview/parts/LevelMeters.h"
+
+#include "app/device/VqDeviceAssets.h"
+#include "kxlibrary/managers/DomainClass.h"
+#include "kxlibrary/mui/KxUIDrawUtils.h"
+#include "platform/base/Numbers.h"
+#include "platform/movie/MovieClip.h"
+
+#include <QRandomGenerator>
+
+namespace velquo {
+namespace {
+
+constexpr int HEAD_BARS = 17;
+constexpr int CENTRE_BAR = HEAD_BARS / 2;
+constexpr int HEAD_REST_FRAME = 30;
+constexpr int NAME_REST_FRAME = 20;
+
+/// Both ends included.
+int randomFrom(int low, int high) {
+    return QRandomGenerator::global()->bounded(low, high + 1);
+}
+
+/// The frame at which a bar is as high as a level from 0 to 100.
+int frameOf(double level, int restFrame) {
+    return toInt32(restFrame + 1 - level * restFrame / 100);
+}
+
+} // namespace
+
+void LevelMeter::initialize() {
+    setMouseEnabled(false);
+    setMouseChildren(false);
+}
+
+MovieClip& LevelMeter::addBar(const QString& clip) {
+    MovieClip& bar = *bars_.emplace_back(addChild(DomainClass::getMovieClip(clip)));
+    bar.gotoAndStop(bar.totalFrames());
+    return bar;
+}
+
+void LevelMeter::stop() {
+    for (const auto& bar : bars_)
+        bar->stop();
+    setVisible(false);
+}
+
+void LevelMeter::dispose() {
+    bars_.clear();
+    removeChildren();
+}
+
+void SoundPlaySp::createChildren() {
+    const bool onTile = form_ == Form::GROUP_TILE;
+    const int gap = scaled(onTile ? 4 : 2);
+    for (int index = 0; index < HEAD_BARS; ++index) {
+        MovieClip& bar = addBar(onTile ? "SoundGroupMc" : "SoundMc");
+        bar.setX(gap + index * (bar.width() + gap));
+    }
+}
+
+void SoundPlaySp::playMc(double level) {
+    level = std::min(level, 100.0);
+    const int frame = frameOf(level, HEAD_REST_FRAME);
+    if (!(level > 0) || frame >= HEAD_REST_FRAME || bars_.empty())
+        return;
+
+    auto unpicked = bars_;
+    const auto start = [&](int index, int from) {
+        unpicked[index]->gotoAndPlay(from);
+        unpicked.erase(unpicked.begin() + index);
+    };
+    const int spread = toInt32(level * CENTRE_BAR / 100);
+    start(randomFrom(CENTRE_BAR - spread, CENTRE_BAR + spread), frame);
+    for (int more = toInt32(level * (HEAD_BARS - 1) / 100) - 1; more > 0; --more)
+        start(randomFrom(0, static_cast<int>(unpicked.size()) - 1), randomFrom(frame, HEAD_REST_FRAME));
+}
+
+void SoundPlayOnNameSp::init() {
+    if (std::exchange(builtSize_, uiSize()) == uiSize())
+        return;
+    dispose();
+    const auto window = addChild(make<Shape>());
+    KxUIDrawUtils::drawRect(*window, uiWidth(), uiHeight());
+    setMask(window);
+
+    const int gap = scaled(4);
+    for (int x = gap; x + gap < uiWidth(); x += gap) {
+        MovieClip& bar = addBar("SoundNameMc");
+        bar.setPosition(x, bySizeClass(25, 46));
+        bar.setScaleX(scaled(1.0));
+        bar.setScaleY(scaled(0.5));
+    }
+}
+
+void SoundPlayOnNameSp::playMc(double level) {
+    level = std::min(level, 100.0);
+    const int frame = frameOf(level, NAME_REST_FRAME);
+    if (!(level > 0) || frame >= NAME_REST_FRAME || bars_.empty())
+        return;
+
+    const int count = static_cast<int>(bars_.size());
+    bars_[randomFrom(0, count - 1)]->gotoAndPlay(frame);
+    for (int more = toInt32(count * level / 200); more > 0; --more)
+        bars_[randomFrom(0, count - 1)]->gotoAndPlay(randomFrom(frame, NAME_REST_FRAME));
+}
+
+} // namespace velquo

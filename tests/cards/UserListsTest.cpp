@@ -1,0 +1,224 @@
+#include "CardsTest.h"
+#include "media/user/UserMediaEvents.h"
+#include "session/user/UserEvent.h"
+#include "ui/drag/VqScrollList.h"
+#include "view/left/LeftGroupView.h"
+#include "view/left/group/LeftGroupTeacherView.h"
+#include "view/left/group/LeftGroupUserView.h"
+#include "view/main/MainFrameEvents.h"
+#include "view/mview/VqListUserCanvas.h"
+#include "view/mview/VqShowLeftButton.h"
+#include "view/mview/VqVlistView.h"
+#include "view/mview/cards/VqUserStudentView.h"
+#include "view/mview/list/VqListUserItemView.h"
+#include "view/mview/parts/HeadPictures.h"
+
+namespace velquo::test {
+namespace {
+
+using testing::ElementsAre;
+
+class UserListTest : public CardsTest {
+protected:
+    void SetUp() override {
+        launchIntoMainRoom();
+        tap(find<VqShowLeftButton>());
+        advance(1s);
+    }
+
+    /// The names on the page that is in view.
+    QStringList names() const {
+        QStringList seen;
+        for (const auto& item : shownIn<VqListUserItemView>(*stage)) {
+            if (QRectF(0, 0, 210, 768).contains(centreOf(*item)))
+                seen += textsIn(*item);
+        }
+        return seen;
+    }
+
+    void swipeToNextPage() {
+        drag({200, 400}, {20, 400});
+        advance(1s);
+    }
+};
+
+TEST_F(UserListTest, ThirteenUsersFillTwoPagesAndAShrinkingListStaysOnItsLastPage) {
+    sendList(1, users(25));
+    EXPECT_EQ(names().size(), 12);
+    swipeToNextPage();
+    swipeToNextPage();
+    EXPECT_THAT(names(), ElementsAre("u124"));
+
+    sendList(1, users(13));
+    EXPECT_THAT(names(), ElementsAre("u112"));
+    raise(UserModelEvent{UserModelEvent::BE_REMOVED, 100});
+    raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 100});
+    EXPECT_EQ(names().size(), 12);
+    EXPECT_EQ(names().first(), "u101");
+
+    sendList(1, {});
+    EXPECT_THAT(names(), ElementsAre());
+}
+
+TEST_F(UserListTest, APageThatComesBackAsksForItsPhotosAndShowsThem) {
+    sendList(1, users(13));
+    sendList(1, users(12));
+    const auto& requests = record<HttpUserGetPhotoEvent>(HttpUserGetPhotoEvent::GET_PHOTO);
+    sendList(1, users(13));
+    ASSERT_EQ(requests.size(), 1U);
+    sendPhoto(requests[0].userId);
+    swipeToNextPage();
+    EXPECT_EQ(pixel(centreOf(*shownIn<RoundHead>(*find<VqListUserCanvas>()).back())), PHOTO_COLOUR);
+}
+
+TEST_F(UserListTest, StandsStillWhileTheOwnUserIsInAGroupRoom) {
+    sendList(1, users(2));
+    sendList(2, users(5));
+    raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 100});
+    EXPECT_THAT(textsIn(*find<VqUserGroupView>()), ElementsAre("u100", "u101"));
+}
+
+class VideoPickerTest : public CardsTest {
+protected:
+    void SetUp() override { launchIntoMainRoom(); }
+
+    void open(int count) {
+        VideoUserListEvent event{VideoUserListEvent::UPDATE};
+        event.uservos = users(count);
+        raise(event);
+        advance(100ms);
+    }
+};
+
+TEST_F(VideoPickerTest, DotsTurnThePagesAndAPickClosesIt) {
+    swallow(VideoUserListItemEvent::CLICK);
+    const auto& picks = record<VideoUserListItemEvent>(VideoUserListItemEvent::CLICK);
+    const auto& closings = record(LeftViewEvent::CLOSE_VIDEO_LIST);
+    open(5);
+    const auto picker = find<VqVlistView>();
+    EXPECT_EQ(find<VqVlistGroupView>()->pageCount(), 2);
+
+    const auto dotBar = picker->children().back();
+    tap(dotBar->children().back());
+    advance(1s);
+    tap(picker->localToGlobal({100, 100}));
+    ASSERT_EQ(picks.size(), 1U);
+    EXPECT_EQ(picks[0].userId, 104);
+    EXPECT_TRUE(closings.empty());
+    advance(1s);
+    EXPECT_EQ(closings.size(), 1U);
+
+    open(1);
+    EXPECT_THAT(textsIn(*picker), ElementsAre("u100"));
+    EXPECT_TRUE(dotBar->children().empty());
+}
+
+TEST_F(VideoPickerTest, ATapElsewhereClosesEvenAnEmptyOneOnce) {
+    const auto& closings = record(LeftViewEvent::CLOSE_VIDEO_LIST);
+    open(0);
+    tap(QPointF{600, 700});
+    tap(QPointF{600, 700});
+    advance(1s);
+    EXPECT_EQ(closings.size(), 1U);
+}
+
+TEST_F(VideoPickerTest, APageHoldsOneCardEvenWhereNoneFits) {
+    find<VqVlistView>()->setX(1000);
+    open(3);
+    EXPECT_EQ(find<VqVlistGroupView>()->pageCount(), 3);
+}
+
+TEST_F(VideoPickerTest, TheBadgeOpensItOnlyWhenThereIsAChoice) {
+    swallow(StudentSpEvent::CLICK_PAGE);
+    const auto& requests = record(StudentSpEvent::CLICK_PAGE);
+    raise(LeftViewEvent{LeftViewEvent::SHOW_VIDEO_STUDENT});
+    advance(1s);
+    for (const int count : {0, 1, 2}) {
+        UserModelEvent event{UserModelEvent::UPDATE_VIDEO_USER_NUM, 0};
+        event.videoNum = count;
+        raise(event);
+        EXPECT_EQ(textsIn(*canvas().studentView()).join(""), count == 0 ? "" : QString::number(count));
+        tap(canvas().studentView()->localToGlobal({146, 22}));
+    }
+    EXPECT_EQ(requests.size(), 1U);
+}
+
+class GroupColumnTest : public CardsTest {
+protected:
+    void SetUp() override {
+        launchIntoMainRoom();
+        column = find<LeftGroupView>();
+    }
+
+    void sendGroup(int others) const {
+        UserVOs list = users(others);
+        list.insert(list.begin(), user(5, "me"));
+        sendList(2, list);
+    }
+
+    std::shared_ptr<LeftGroupView> column;
+};
+
+TEST_F(GroupColumnTest, TilesFollowTheListAndComeBackAlive) {
+    const auto& voices = record<GetUserStreamEvent>(GetUserStreamEvent::GET_AUDIO_STREAM);
+    sendGroup(4);
+    EXPECT_EQ(voices.size(), 5U);
+    sendGroup(1);
+    raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 103});
+    EXPECT_THAT(textsIn(*column), ElementsAre("me", "u100"));
+
+    sendGroup(3);
+    raise(UserModelEvent{UserModelEvent::BE_REMOVED, 100});
+    sendPhoto(102);
+    advance(2s);
+    EXPECT_THAT(textsIn(*column), ElementsAre("me", "u101", "u102"));
+    EXPECT_EQ(pixel(centreOf(*shownIn<RoundHead>(*column).at(2))), PHOTO_COLOUR);
+    EXPECT_EQ(shownIn<LeftGroupUserView>(*column).at(2)->y(), 420);
+
+    sendList(1, users(1));
+    EXPECT_FALSE(find<LeftGroupUserView>());
+    sendGroup(1);
+    EXPECT_THAT(textsIn(*column), ElementsAre("me", "u100"));
+}
+
+TEST_F(GroupColumnTest, OnlyTheOwnTileHasAMicrophoneWhichFollowsTapsAndNotices) {
+    swallow(LeftGroupUserEvent::SET_SOUND);
+    const auto& requests = record<LeftGroupUserEvent>(LeftGroupUserEvent::SET_SOUND);
+    sendGroup(2);
+    advance(2s);
+    const auto switches = shownIn<VqRadioButton>(*column);
+    ASSERT_EQ(switches.size(), 2U);
+    EXPECT_FALSE(switches[1]->enabled());
+
+    tap(switches[0]);
+    EXPECT_TRUE(switches[0]->selected() && requests.at(0).isOpenSound);
+    raise(UserEvent{UserEvent::UPDATE_SPEAK_AUTH, 5, false});
+    raise(UserEvent{UserEvent::UPDATE_SPEAK_ON, 100, true});
+    EXPECT_FALSE(switches[0]->selected());
+    raise(UserEvent{UserEvent::UPDATE_SPEAK_ON, 5, true});
+    EXPECT_TRUE(switches[0]->selected());
+}
+
+TEST_F(GroupColumnTest, TheTeacherHasTheTopPlaceOnlyWhileInTheRoom) {
+    sendGroup(1);
+    const auto teacher = user(1, "林老师", UserRoleType::TEACHER, 2);
+    const std::function<void()> departures[]{
+        [&] { raise(LeaderSpEvent{LeaderSpEvent::UPDATE}); },
+        [&] { raise(LeaderSpEvent{LeaderSpEvent::UPDATE, user(1, "林老师", UserRoleType::TEACHER, 1)}); },
+        [&] { raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 1}); },
+    };
+    for (const auto& depart : departures) {
+        raise(LeaderSpEvent{LeaderSpEvent::UPDATE, teacher});
+        advance(2s);
+        EXPECT_THAT(textsIn(*column), ElementsAre("林老师", "me", "u100"));
+        EXPECT_EQ(findAllIn<VqScrollList>(*column).at(0)->y(), 180);
+
+        depart();
+        advance(2s);
+        EXPECT_THAT(textsIn(*column), ElementsAre("me", "u100"));
+        EXPECT_EQ(findAllIn<VqScrollList>(*column).at(0)->y(), 0);
+    }
+}
+
+} // namespace
+} // namespace velquo::test
