@@ -29,6 +29,8 @@ void VqButton::suitText() {
     caption.setUiHeight(caption.textField()->textHeight() + VqLabel::TEXT_HGAP());
     caption.setUiWidth(caption.textField()->textWidth() + 6);
     caption.setPosition((uiWidth() - caption.uiWidth()) * 0.5, (uiHeight() - caption.uiHeight()) * 0.5);
+    // A field sets its text at the top; this shares out the spare height.
+    caption.textField()->setY(std::floor(VqLabel::TEXT_HGAP() / 2.0 - TextField::GUTTER));
 }
 
 void VqButton::setCaption(const QString& text, int fontSize, Rgb color) {

@@ -78,7 +78,10 @@ TEST_F(Controls, LabelsFitTheirTextAndRecolourIt) {
 
     const auto button = VqButton::create("d_3_1", "d_3_2");
     button->setCaption("OK", 16, 0xFFFFFF);
-    EXPECT_EQ(button->label()->bounds().center(), QPointF(button->uiWidth(), button->uiHeight()) / 2);
+    const TextField& field = *button->label()->textField();
+    const QRectF text = field.boundsIn(*button);
+    EXPECT_EQ(text.center().x(), button->uiWidth() / 2.0);
+    EXPECT_NEAR(text.top() + TextField::GUTTER + field.textHeight() / 2, button->uiHeight() / 2.0, 1);
 }
 
 TEST_F(Controls, AnImageTakesANewPictureAtItsNaturalSizeAndSurvivesRemoval) {
