@@ -6,6 +6,7 @@
 #include "app/launch/LaunchCommands.h"
 #include "app/login/LogoutCommands.h"
 #include "app/resources/VqResUtils.h"
+#include "app/startup/VqBeginView.h"
 #include "chat/smiley/SmileyDataHelper.h"
 #include "file/model/IFileModel.h"
 #include "kxlibrary/core/KxApp.h"
@@ -80,6 +81,8 @@ void VqLoginCompletedCommand::onFilesLoaded() {
     }
     applyConfiguration();
     applyTexts();
+    // The centre has no ground of its own, so the splash would show through it.
+    dispatch(VqLogoRemoveEvent{VqLogoRemoveEvent::REMOVE_LOGO_TO_VIEW});
     buildMainScreen(contextView());
     run<MonitorSystemKeyCommand>();
     run<InitCommand>();
