@@ -1,0 +1,179 @@
+#include "app/config/LanguageUtil.h"
+#include "events/packer/PackErrorMessageEvent.h"
+#include "media/connection/IStreamService.h"
+#include "platform/base/Concat.h"
+#include "platform/base/Xml.h"
+#include "platform/media/Sound.h"
+#include "service/constants/StreamConstants.h"
+#include "service/socket/ISocketService.h"
+#include "session/alert/AlertEvent.h"
+#include "session/meeting/IMeetingModel.h"
+#include "session/meeting/MessageEvent.h"
+#include "support/ClassroomTest.h"
+
+namespace velquo::test {
+namespace {
+
+using enum ErrorConstants;
+using rehearsal::Classroom;
+
+struct Ending {
+    const char* name;
+    std::function<void(Classroom&)> cause;
+    int textId;
+    /// What is left before the user answers.
+    QString state;
+    /// The codes of the buttons.
+    QString androidButtons;
+    QString iosButtons;
+    /// What the first button brings about.
+    QString outcome;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+auto error(ErrorConstants code) {
+    return [code](Classroom& classroom) { classroom.sendError(code); };
+}
+
+auto notice(MessageType type) {
+    return [type](Classroom& classroom) { classroom.notify(type); };
+}
+
+const Ending ENDINGS[] = {
+    {"Closed", error(SESSION_IS_CLOSE), 100002, "socket media sound", "2", "2", "/closed logout"},
+    {"NotReady", error(SESSION_IS_NOT_READY), 1000011, "media sound", "2 4", "32", "logout"},
+    {"AnotherLogin", error(SESSION_USER_ANOTHER_LOGIN), 100005, "", "2", "2", "logout"},
+    {"OutOfTime", error(SESSION_IS_OUTOFTIME), 100006, "media sound", "2 4", "32", "/end exit"},
+    {"OutOfTimeAll", error(SESSION_IS_OUTOFTIME_ALL), 100007, "media sound", "2 4", "32", "/end exit"},
+    {"TrialOver", error(SESSION_IS_TRAIL_OUT), 100008, "", "2", "2", "/trial logout"},
+    {"TrialOverNotice", notice(MessageType::MSG_CLASS_TRAIL_END), 100008, "", "2", "2", "/trial logout"},
+    {"ClosedNotice", notice(MessageType::MSG_CLASS_CLOSE), 100002, "socket media sound", "2", "2", "/closed"},
+    {"ClosedMessage", &Classroom::close, 543, "sound", "2", "32", "logout"},
+};
+
+class SessionEndTest : public ClassroomTest {
+protected:
+    void enterOn(DeviceSystem device) {
+        enter({.system = device});
+        meeting().msg_sessionClose = "http://pages.test/closed";
+        meeting().error_sessionIsEnd = "http://pages.test/end";
+        meeting().error_trailOut = "http://pages.test/trial";
+    }
+
+    MeetingVO& meeting() const { return *model<IMeetingModel>().meetingVO(); }
+
+    QString state() const {
+        return QString{model<ISocketService>().connected() ? "socket " : ""}
+            .append(model<IStreamService>().hasConnected(StreamConst::audioFMS) ? "media " : "")
+            .append(globalSoundVolume() > 0 ? "sound" : "")
+            .trimmed();
+    }
+
+    QString outcome() const {
+        return system.browsed.join(u' ')
+            .remove("http://pages.test")
+            .append(self() ? "" : " logout")
+            .append(system.exitStatus ? " exit" : "")
+            .trimmed();
+    }
+};
+
+class EndingTest : public SessionEndTest, public testing::WithParamInterface<std::tuple<Ending, DeviceSystem>> {};
+
+TEST_P(EndingTest, ClosesWhatItMustAsksTheUserAndStartsNoRetry) {
+    const auto& [ending, device] = GetParam();
+    enterOn(device);
+    auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    ending.cause(classroom);
+    ASSERT_TRUE(waitUntil([&] { return !alerts.empty(); }));
+    sync();
+    EXPECT_EQ(state(), ending.state);
+
+    const AlertVO alert = alerts.front().vo;
+    QStringList buttons;
+    for (const AlertBtnVO& button : alert.typeArr)
+        buttons.append(toText(button.type));
+    EXPECT_EQ(buttons.join(u' '), device == DeviceSystem::IOS_PAD ? ending.iosButtons : ending.androidButtons);
+    EXPECT_EQ(alert.depictStr.section(u'\n', 0, 0), LanguageUtil::getText(ending.textId));
+    EXPECT_FALSE(alert.depictStr.isEmpty());
+
+    alert.typeArr.front().callBack();
+    advance(30s);
+    EXPECT_EQ(outcome(), buttons.front() == "32" ? "" : ending.outcome);
+    EXPECT_EQ(server.connectionCount(), 1);
+    EXPECT_EQ(alerts.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndingTest,
+                         testing::Combine(testing::ValuesIn(ENDINGS),
+                                          testing::Values(DeviceSystem::ANDROID_PAD, DeviceSystem::IOS_PAD)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name +
+                                    std::string{std::get<1>(info.param) == DeviceSystem::IOS_PAD ? "OnIos"
+                                                                                                 : "OnAndroid"};
+                         });
+
+TEST_F(SessionEndTest, OtherCodesAreOnlyLogged) {
+    enter();
+    auto& alerts = record(AlertEvent::OPEN);
+    for (const auto code : {SESSION_MAX_CLIENTS, SESSION_ILLEGAL_USER, ErrorConstants{-7}})
+        classroom.sendError(code);
+    sync();
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(state(), "socket media sound");
+}
+
+TEST_F(SessionEndTest, BeforeTheStartTheAlertTellsHowLongToWait) {
+    enter();
+    meeting().meetingStartTime = toText(Clock::now().addSecs(90).toMSecsSinceEpoch());
+    auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    raise(PackErrorMessageEvent{PackErrorMessageEvent::PACK_ERROR_MESSAGE, SESSION_IS_NOT_READY});
+    EXPECT_EQ(alerts.at(0).vo.time, 90);
+    EXPECT_EQ(alerts.at(0).vo.depictStr, LanguageUtil::getText(100001));
+    EXPECT_EQ(meeting().currentSessionMode, SessionMode::SESSION_BEGIN);
+}
+
+TEST_F(SessionEndTest, APageThatIsNoWebAddressIsNotOpened) {
+    enter();
+    meeting().msg_sessionClose = "file:///etc/passwd";
+    auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    raise(PackErrorMessageEvent{PackErrorMessageEvent::PACK_ERROR_MESSAGE, SESSION_IS_CLOSE});
+    alerts.at(0).vo.typeArr.front().callBack();
+    EXPECT_EQ(outcome(), "logout");
+}
+
+TEST_F(SessionEndTest, NoticesBecomeTipsForTheOwnRole) {
+    using enum UserRoleType;
+    enter({.language = "en"});
+    auto& tips = record<MessageEvent>(MessageEvent::SYSTEM_TIP);
+    const auto tipFor = [&](int type, UserRoleType role) {
+        tips.clear();
+        user(SELF).role = role;
+        classroom.notify(MessageType{type});
+        sync();
+        return tips.empty() ? "none" : tips.back().msg;
+    };
+
+    EXPECT_EQ(tipFor(1, TRIAL), LanguageUtil::getText(90810));
+    EXPECT_EQ(tipFor(1, TRIAL_ALL), LanguageUtil::getText(90811));
+    EXPECT_EQ(tipFor(2, UserRoleType::TEACHER), LanguageUtil::getText(908121));
+    EXPECT_EQ(tipFor(5555, MEMBER), LanguageUtil::getText(90815));
+    for (const int silentType : {3, 9998, 9999, 77})
+        EXPECT_EQ(tipFor(silentType, MEMBER), "none");
+
+    meeting().msg_review = "http://pages.test/?a='><b>&c";
+    EXPECT_EQ(tipFor(2, TECH_SUPPORT),
+              "Five minutes are left. Please <b><u><a target='_blank' "
+              "href='http://pages.test/?a=&#39;&gt;&lt;b&gt;&amp;c'>rate this class</a></u></b>.");
+    meeting().msg_review = "javascript:alert(1)";
+    EXPECT_EQ(tipFor(2, MEMBER), LanguageUtil::getText(90812));
+
+    LanguageUtil::initData({});
+    EXPECT_EQ(tipFor(5555, MEMBER), "none");
+}
+
+} // namespace
+} // namespace velquo::test
