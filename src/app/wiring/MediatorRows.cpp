@@ -8,6 +8,11 @@
 #include "paint/view/PaintToolViewMediator.h"
 #include "paint/view/PaintView.h"
 #include "paint/view/PaintViewMediator.h"
+#include "file/view/DocumentContainerView.h"
+#include "file/view/DocumentMediators.h"
+#include "file/view/FilePlayer.h"
+#include "file/view/FileToolbar.h"
+#include "file/view/FileView.h"
 #include "platform/wiring/MediatorMap.h"
 #include "tools/animation/AnimationViewMediator.h"
 #include "tools/countdown/CountIngView.h"
@@ -80,6 +85,11 @@ BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& media
     mediators.map<UserAudio, UserAudioMediator>();
 
     // Documents
+    mediators.map<FileView, FileViewMediator>();
+    mediators.map<FilePlayer, FilePlayerMediator>();
+    mediators.map<FileToolbar, FileToolbarMediator>();
+    mediators.map<FileScaleSliderPanel, FileScaleSliderPanelMediator>();
+    mediators.map<DocumentContainerView, DocumentContainerViewMediator>();
 
     // Media files
 

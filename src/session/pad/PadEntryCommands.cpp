@@ -49,8 +49,6 @@ void ReRoomGetInitData4PadCommand::updateTopTab() {
 
 void ReRoomGetInitData4PadCommand::openFile(int fileId) {
     ReRoomGetInitDataCommand::openFile(fileId);
-    {
-    }
     run<FilePlayerUpdateCommand>();
 }
 
