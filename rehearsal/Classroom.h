@@ -61,6 +61,9 @@ public:
 
     // The session.
     void addFile(const SharedFile& file);
+    void removeFile(int fileId);
+    /// The teacher opens, pages or closes a document in the main room.
+    void showDocument(int fileId, FileStatus state, int page = 0, int frame = 0);
     void changeSetting(GlobalSettingConst bit, bool isOn);
     void changeSessionMode(SessionMode mode);
     void notify(MessageType type, const QString& text = {});

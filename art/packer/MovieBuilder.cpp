@@ -3,7 +3,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <iostream>
 
 namespace velquo::art {
 namespace {
@@ -161,7 +160,7 @@ int MovieBuilder::addImage(const QByteArray& png) {
 QString MovieBuilder::claimName(const Element& element) {
     QString name = element.word("name");
     if (const auto [first, isNew] = placesByName_.emplace(name, element.place); !isNew)
-        std::cerr << qPrintable(QString("%1: \"%2\" is already drawn at %3\n").arg(element.place, name, first->second));
+        element.fail(QString("\"%1\" is already drawn at %2").arg(name, first->second));
     return name;
 }
 
