@@ -393,7 +393,7 @@ TEST_F(DocumentTabTest, TheFitButtonsSetAScaleThatTheFileKeeps) {
     tap(bar->fullButton());
     EXPECT_EQ(page().scaleX(), 0.5);
 
-    classroom.switchTab(TopTabType::TAB_MEDIA);
+    classroom.switchTab(TopTabType::TAB_MEIDA);
     sync();
     EXPECT_FALSE(isShown(*bar));
     classroom.switchTab(TopTabType::TAB_DOCUMENT);
@@ -408,7 +408,7 @@ TEST_F(DocumentTabTest, AFingerPansThePageUnlessItDrawsAndTheCanvasKeepsThePages
     drag(middle, middle + QPointF(40, -30));
     EXPECT_EQ(page().position(), start + QPointF(40, -30));
 
-    classroom.setRight(SELF, UserAuthType::PAINT, true);
+    classroom.setRight(SELF, UserAuthType::DRAWING, true);
     sync();
     EXPECT_EQ(page().position(), start);
     drag(middle, middle + QPointF(40, -30));

@@ -46,7 +46,7 @@ void DocumentContainerView::setSize(double width, double height) {
     filePlay_->setPosition((width - filePlay_->rect.width()) / 2,
                            height - filePlay_->rect.height() - PLAYER_BOTTOM_MARGIN);
     if (loadingCircle_)
-        loadingCircle_->setWH(width, height);
+        loadingCircle_->setWH(toInt32(width), toInt32(height));
 }
 
 void DocumentContainerView::placeBackground() {
@@ -73,15 +73,13 @@ void DocumentContainerView::openLoading(const QString& text) {
     if (loadingCircle_)
         return;
     loadingCircle_ = addChild(make<WaitngView>());
-    loadingCircle_->setWH(rect.width(), rect.height());
+    loadingCircle_->setWH(toInt32(rect.width()), toInt32(rect.height()));
     loadingCircle_->setText(text);
 }
 
 void DocumentContainerView::onCloseLoading() {
-    if (const auto ring = std::exchange(loadingCircle_, nullptr)) {
+    if (const auto ring = std::exchange(loadingCircle_, nullptr))
         ring->destroy();
-        removeChild(ring);
-    }
 }
 
 void DocumentContainerView::followContent() {

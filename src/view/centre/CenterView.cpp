@@ -3,6 +3,7 @@
 #include "app/VqViewManager.h"
 #include "app/log/Logger.h"
 #include "paint/view/PaintContainerView.h"
+#include "file/view/DocumentContainerView.h"
 #include "view/centre/CenterEvents.h"
 #include "view/top/TopButtonView.h"
 
@@ -18,7 +19,7 @@ void CenterView::createChildren() {
     media_ = addChild(make<decltype(media_)::element_type>());
     whiteboard_ = addChild(make<PaintContainerView>());
     faceToFace_ = addChild(make<FaceTimeContainerView>());
-    documents_ = addChild(make<decltype(documents_)::element_type>());
+    documents_ = addChild(make<DocumentContainerView>());
     player_ = addChild(make<decltype(player_)::element_type>());
     for (const auto& child : children())
         child->setVisible(false);

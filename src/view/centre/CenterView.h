@@ -7,6 +7,7 @@
 namespace velquo {
 
 class PaintContainerView;
+class DocumentContainerView;
 
 /// The panel of the face-to-face tab.
 class FaceTimeContainerView : public VqSprite {
@@ -37,7 +38,7 @@ private:
 
     std::shared_ptr<FaceTimeContainerView> faceToFace_;
 
-    std::shared_ptr<VqSprite> documents_; // TODO(#9): DocumentContainerView
+    std::shared_ptr<DocumentContainerView> documents_;
 
     std::shared_ptr<VqSprite> player_; // TODO(#9): MediaPlayer
 

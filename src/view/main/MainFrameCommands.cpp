@@ -3,7 +3,7 @@
 #include "app/log/Logger.h"
 #include "app/login/LogoutCommands.h"
 #include "chat/events/ChatOutputEvents.h"
-#include "file/events/DocumentViewEvents.h"
+#include "file/document/FileScaleCommands.h"
 #include "file/events/MediaEvents.h"
 #include "paint/PaintEvents.h"
 #include "paint/view/PaintViewEvents.h"
@@ -22,9 +22,8 @@ void ClearAllViewCommand::execute() {
 void ColumnToggleCommand::execute() {
     dispatch(MainViewEvent{MainViewEvent::RESIZE_CENTER_VIEW});
     const FileScaleStatus mode = uiModel->fileScaleStatus;
-    if (mode == UIConstants::FILE_SCALE_AUTO || mode == UIConstants::FILE_SCALE_HORIZONTAL) {
-        // TODO(#9): run<ChangeFileScaleCommand>()
-    }
+    if (mode == UIConstants::FILE_SCALE_AUTO || mode == UIConstants::FILE_SCALE_HORIZONTAL)
+        run<ChangeFileScaleCommand>();
 }
 
 void KeyBoardCommand::execute() {

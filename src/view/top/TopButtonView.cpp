@@ -4,6 +4,7 @@
 #include "chat/view/VqChatView.h"
 #include "chat/view/list/VqChatOutputView.h"
 #include "configs/layout/LayoutEvents.h"
+#include "file/view/VqScaleToolBarView.h"
 #include "paint/PaintEvents.h"
 #include "ui/VqBoxes.h"
 #include "ui/VqButton.h"
@@ -73,9 +74,9 @@ void TopButtonView::createChildren() {
     row->setPosition(uiWidth() - VqUITopViewLayout::getFullScreenWh().width() - rowWidth,
                      uiHeight() - layout.getTopBoxSpaceY() - rowHeight);
 
-    // TODO(#9): const auto fitButtons = addChild(make<VqScaleToolBarView>());
-    // fitButtons->setPosition(row->x() - layout.getTopScaleBtnSpace() - fitButtons->width(),
-    //                         uiHeight() - layout.getTopScaleBtnSpaceY() - fitButtons->height());
+    const auto fitButtons = addChild(make<VqScaleToolBarView>());
+    fitButtons->setPosition(row->x() - layout.getTopScaleBtnSpace() - fitButtons->width(),
+    uiHeight() - layout.getTopScaleBtnSpaceY() - fitButtons->height());
 
     VqViewManager::topBtnView = shared(this);
 }
