@@ -25,8 +25,9 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         packer.setProcessEnvironment(environment);
-        packer.start(VELQUO_BUILD_DIR "/art-packer", {"--shared", VELQUO_SOURCE_DIR "/art/shared", "--out", folder_.path(),
-                                                      "--cache", folder_.filePath("cache"), sheet.fileName()});
+        packer.start(VELQUO_BUILD_DIR "/art-packer",
+                     {"--shared", VELQUO_SOURCE_DIR "/art/shared", "--out", folder_.path(), "--cache",
+                      folder_.filePath("cache"), sheet.fileName()});
         EXPECT_TRUE(packer.waitForFinished(120'000));
         const QString complaint = packer.readAllStandardError();
         EXPECT_EQ(packer.exitCode() == 0, complaint.isEmpty());
@@ -112,7 +113,8 @@ TEST_F(PackerTest, NamesTheLineOfAFault) {
         {R"(<picture name="a" size="${8/} 8"/>)", "cannot work out"},
     };
     for (const auto& [sheet, message] : faults)
-        EXPECT_THAT(pack(sheet).toStdString(), testing::AllOf(testing::HasSubstr("sheet.xml:2: "), testing::HasSubstr(message)));
+        EXPECT_THAT(pack(sheet).toStdString(),
+                    testing::AllOf(testing::HasSubstr("sheet.xml:2: "), testing::HasSubstr(message)));
 }
 
 } // namespace

@@ -19,7 +19,8 @@ using CoursewareTest = ClientTest;
 XmlElement manifest(const QString& base) {
     return XmlElement::parse(R"(
         <manifest xmlns="urn:courseware" version="1">
-          <resources xml:base=")" + base + R"(">
+          <resources xml:base=")" +
+                             base + R"(">
             <resource identifier="cat" restype="image"><file href="a.png"/></resource>
           </resources>
           <pages><page id="p1" title="Pets">
@@ -69,7 +70,9 @@ TEST_F(CoursewareTest, ACourseMaterialBecomesATemporaryFileAndARequest) {
     const auto add = [&](const QByteArray& fields) {
         CourseMaterialVO material;
         material.decodeJson(QJsonDocument::fromJson(R"({"learningMaterialId": "40", "learningMaterialName": "a b",
-            "contentTypeName": "Audio", "streamUrlPre": "rtmp://s/", "urlPre": "http://u/", )" + fields + "}").object());
+            "contentTypeName": "Audio", "streamUrlPre": "rtmp://s/", "urlPre": "http://u/", )" +
+                                                    fields + "}")
+                                .object());
         raise(CourseFileEvent{CourseFileEvent::COURSE_ADD_FILE, material.learningMaterialId, material});
         if (requests.empty())
             return QString();

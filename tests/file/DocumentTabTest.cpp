@@ -54,12 +54,15 @@ protected:
                                  .pageCount = 2,
                                  .frameCounts = "3,1"};
         for (const auto [page, step] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}}) {
-            nginx.serve(concat("/f/image/1/", page, "_", step, ".jpg"), pictureFile({400, 300}, stepColour(page, step)));
-            nginx.serve(concat("/f/image/1/2@", page, "_", step, ".jpg"), pictureFile({800, 600}, stepColour(page, step)));
+            nginx.serve(concat("/f/image/1/", page, "_", step, ".jpg"),
+                        pictureFile({400, 300}, stepColour(page, step)));
+            nginx.serve(concat("/f/image/1/2@", page, "_", step, ".jpg"),
+                        pictureFile({800, 600}, stepColour(page, step)));
         }
 
         classroom.files[SCENES] = {.id = SCENES, .type = FileType::NORMAL_FLASH, .path = "a.swf", .pageCount = 3};
-        classroom.files[LABELS] = {.id = LABELS, .type = FileType::NORMAL_FLASH, .name = "b_tl", .path = "b.swf", .pageCount = 3};
+        classroom.files[LABELS] = {
+            .id = LABELS, .type = FileType::NORMAL_FLASH, .name = "b_tl", .path = "b.swf", .pageCount = 3};
         serve("a.swf", movieOfScenes().bytes());
         serve("b.swf", movieOfLabels().bytes());
     }
@@ -164,7 +167,10 @@ TEST_F(DocumentTabTest, ContentThatCannotBeLoadedClosesTheRingAndKeepsWhatWasSho
 
 TEST_F(DocumentTabTest, OnlyWebAddressesAreLoaded) {
     const QString localFolder = "file://" + nginx.webFolder();
-    classroom.files[PAGES] = {.id = PAGES, .type = FileType::PICTURE_PACKAGE, .remoteUrl = "from7niu", .pageUrls = {localFolder + "/f/image/1/0_0.jpg"}};
+    classroom.files[PAGES] = {.id = PAGES,
+                              .type = FileType::PICTURE_PACKAGE,
+                              .remoteUrl = "from7niu",
+                              .pageUrls = {localFolder + "/f/image/1/0_0.jpg"}};
     classroom.files[DECK].remoteUrl = localFolder + "/f/1.pptx";
     enter();
     const LogCapture log;
@@ -249,7 +255,8 @@ TEST_F(DocumentTabTest, TheOpenerReportsReadinessAndEachPageOfBothKindsOfMovie) 
         EXPECT_EQ(nextReport(), concat(fileId, " status 2 at 2:0 position 2"));
 
         raise(FilePlayerEvent{FilePlayerEvent::PAUSE, fileId});
-        EXPECT_EQ(nextReport(), concat(fileId, " status 3 at 2:", findAllIn<MovieClip>(tab().fileView()).at(0)->currentFrame(), " position 2"));
+        EXPECT_EQ(nextReport(), concat(fileId, " status 3 at 2:",
+                                       findAllIn<MovieClip>(tab().fileView()).at(0)->currentFrame(), " position 2"));
     }
 }
 

@@ -47,7 +47,8 @@ TEST_F(FileModelTest, KeepsTheFilesOfEarlierRoomsAndOnlyInitReplacesARecord) {
 TEST_F(FileModelTest, AnnouncesARemovalWhileTheFileCanStillBeFound) {
     files->initFiles({record(1)});
     bool wasHeld = false;
-    context->bus().addEventListener(FileModelEvent::REMOVE_FILE, [&](Event&) { wasHeld = files->getFile(1) != nullptr; });
+    context->bus().addEventListener(FileModelEvent::REMOVE_FILE,
+                                    [&](Event&) { wasHeld = files->getFile(1) != nullptr; });
     files->deleteFile(1);
     EXPECT_TRUE(wasHeld);
     EXPECT_EQ(files->getFile(1), nullptr);
@@ -93,7 +94,8 @@ TEST_F(FileModelTest, BuildsTheAddressOfTheCurrentContent) {
         document->totalPageNum = each.pages;
         document->currentPage = 1;
         document->pagePicUrls = QStringList{"first.png", "second.png"};
-        const auto file = isMediaType(each.type) ? record<MediaVO>(1, each.type, each.path) : std::shared_ptr<FileVO>(document);
+        const auto file =
+            isMediaType(each.type) ? record<MediaVO>(1, each.type, each.path) : std::shared_ptr<FileVO>(document);
         file->remoteUrl = each.inCloud ? "x?from7niu" : "";
         file->relativePath = "relative.jpg";
         files->initFiles({file});
@@ -131,7 +133,8 @@ TEST_F(FileModelTest, TheStatusDecidesWhetherADocumentPlays) {
     const auto movie = record(1, FileType::NORMAL_FLASH);
     files->initFiles({movie});
     using enum FileStatus;
-    for (const auto [status, plays] : {std::pair{PLAY, true}, {SYNC, true}, {PAUSE, false}, {SYNC, false}, {OPEN, true}, {CLOSE, false}}) {
+    for (const auto [status, plays] :
+         {std::pair{PLAY, true}, {SYNC, true}, {PAUSE, false}, {SYNC, false}, {OPEN, true}, {CLOSE, false}}) {
         files->updateFileStatus(1, status);
         EXPECT_EQ(movie->isPlay, plays) << codeOf(status);
     }

@@ -17,7 +17,8 @@ using testing::IsEmpty;
 
 constexpr int DOCUMENT = 12;
 constexpr int VIDEO = 13;
-constexpr MessageId ASSIGN{4, 1}, ADD{4, 2}, DOCUMENT_STATE{4, 3}, MEDIA_STATE{4, 4}, REMOVE{4, 5}, MEDIA_POSITION{4, 7};
+constexpr MessageId ASSIGN{4, 1}, ADD{4, 2}, DOCUMENT_STATE{4, 3}, MEDIA_STATE{4, 4}, REMOVE{4, 5},
+    MEDIA_POSITION{4, 7};
 
 class FileProtocolTest : public ClassroomTest {
 protected:
@@ -109,7 +110,8 @@ TEST_F(FileProtocolTest, RequestsGoOutWithTheirForwardTypesAndPayloads) {
         EXPECT_EQ(message.payload, payload.bytes()) << id.command;
     };
 
-    raise(PackFileToServerSyncFileStateEvent{PackFileToServerSyncFileStateEvent::SYNC_FILE_STATE, files().getDocument(DOCUMENT)});
+    raise(PackFileToServerSyncFileStateEvent{PackFileToServerSyncFileStateEvent::SYNC_FILE_STATE,
+                                             files().getDocument(DOCUMENT)});
     expectSent(DOCUMENT_STATE, Message::ROOM_BUT_SENDER,
                Payload{}.i32(DOCUMENT).i8(0).i16(5).i16(0).i16(0).i16(-1).f32(0).i32(SELF).utf(""));
 

@@ -1,10 +1,11 @@
 // Opens any bytes as an animated document, and pages through whatever is accepted.
 
+#include "platform/movie/Movie.h"
+
 #include "file/container/KidsAnmContainer.h"
 #include "platform/base/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventLoop.h"
-#include "platform/movie/Movie.h"
 #include "platform/movie/MovieClip.h"
 #include "support/TestApplication.h"
 #include "support/Waiting.h"

@@ -126,7 +126,8 @@ void FileViewMediator::onRegister() {
 }
 
 void FileViewMediator::onShowFile(FileEvent& event) {
-    Logger::log(concat("FilePanelMediator ", event.type() == FileEvent::OPEN ? "openFile " : "syncFile ", event.fileId));
+    Logger::log(
+        concat("FilePanelMediator ", event.type() == FileEvent::OPEN ? "openFile " : "syncFile ", event.fileId));
     view().setData(event.fileId);
     event.isShown = view().shows(event.fileId);
 }

@@ -19,7 +19,11 @@ struct ButtonDesign {
 };
 
 constexpr std::array<ButtonDesign, FilePlayer::SLOT_COUNT> BUTTONS{{
-    {.tap = FilePlayerEvent::TEACHER_BTN_CLICK, .skins = {"fp_1_1", "fp_1_2"}, .textId = 611, .labelX = 40, .labelColor = 0xFFFFFF},
+    {.tap = FilePlayerEvent::TEACHER_BTN_CLICK,
+     .skins = {"fp_1_1", "fp_1_2"},
+     .textId = 611,
+     .labelX = 40,
+     .labelColor = 0xFFFFFF},
     {.tap = FilePlayerEvent::UP_FRAME, .skins = {"fp_2_1", "fp_2_2"}, .textId = 609, .labelX = 31},
     {.tap = FilePlayerEvent::NEXT_FRAME, .skins = {"fp_3_1", "fp_3_2"}, .textId = 610, .labelX = 18},
     {.tap = FilePlayerEvent::PREV_PAGE, .skins = {"fp_4_1", "fp_4_2"}, .textId = 359, .labelX = 34},

@@ -48,7 +48,7 @@ void VqMeetingUserAnotherLogin::confirm() {
 AlertVO VqMeetingIsOutOfTime::alertVo() {
     AlertVO alert = withoutButtonsOnIos(MeetingIsOutOfTime::alertVo());
     if (HardWareDevice::isIos())
-        alert.depictStr += u'\n' + LanguageUtil::getText(610);
+        alert.depictStr += u'\n' + LanguageUtil::getText(620);
     return alert;
 }
 

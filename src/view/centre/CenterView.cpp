@@ -2,8 +2,8 @@
 
 #include "app/VqViewManager.h"
 #include "app/log/Logger.h"
-#include "paint/view/PaintContainerView.h"
 #include "file/view/DocumentContainerView.h"
+#include "paint/view/PaintContainerView.h"
 #include "view/centre/CenterEvents.h"
 #include "view/top/TopButtonView.h"
 

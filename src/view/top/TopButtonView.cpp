@@ -76,7 +76,7 @@ void TopButtonView::createChildren() {
 
     const auto fitButtons = addChild(make<VqScaleToolBarView>());
     fitButtons->setPosition(row->x() - layout.getTopScaleBtnSpace() - fitButtons->width(),
-    uiHeight() - layout.getTopScaleBtnSpaceY() - fitButtons->height());
+                            uiHeight() - layout.getTopScaleBtnSpaceY() - fitButtons->height());
 
     VqViewManager::topBtnView = shared(this);
 }
