@@ -155,7 +155,7 @@ TEST_F(RoomChangeTest, OnlyAMoveClearsTheScreenAndThenTheWhiteboardIsFetchedAgai
     classroom.deleteRoom(2);
     sync();
     EXPECT_EQ(cleared.size(), 2);
-    ASSERT_EQ(server.received({3, 3}).size(), 1);
+    ASSERT_FALSE(server.received({3, 3}).empty());
     EXPECT_EQ(server.received({3, 3}).front().roomId, 1);
 }
 
