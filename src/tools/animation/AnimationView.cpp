@@ -3,6 +3,7 @@
 #include "chat/view/effects/VqChatMagicAnimateView.h"
 #include "configs/layout/RegionLayouts.h"
 #include "tools/countdown/CountIngView.h"
+#include "tools/rollcall/RandomSp.h"
 
 namespace velquo {
 namespace {
@@ -33,8 +34,10 @@ void AnimationView::closeCountIngView() {
     removeChild(std::exchange(countdown_, nullptr));
 }
 
-void AnimationView::showRandom([[maybe_unused]] const std::shared_ptr<UserVO>& user) {
-    // TODO(#12): removeChild(rollCall_); rollCall_ = addChild(make<RandomSp>()); start it with the user
+void AnimationView::showRandom(const std::shared_ptr<UserVO>& user) {
+    removeChild(rollCall_);
+    rollCall_ = addChild(make<RandomSp>());
+    rollCall_->start(user);
 }
 
 void AnimationView::showChatBall(BalloonColor color, const ChatVO& message) {
