@@ -14,10 +14,12 @@ namespace {
 // Everything is drawn on a square of 240 units, with the face centred on (120, 112).
 
 constexpr auto ROOM = R"svg(
+<g transform="translate(-2 36)">
 <rect x="14" y="26" width="44" height="54" rx="4" fill="#FFF"/><rect x="19" y="31" width="34" height="44" rx="2" fill="#33475B"/>
 <circle cx="36" cy="53" r="8" fill="#FABE08"/>
 <ellipse cx="36" cy="53" rx="14" ry="4" fill="none" stroke="#FFF5D6" stroke-width="1.5" transform="rotate(-20 36 53)"/>
 <circle cx="25" cy="38" r="1" fill="#FFF"/><circle cx="47" cy="68" r="1" fill="#FFF"/><circle cx="46" cy="37" r="1.3" fill="#FFF"/>
+</g>
 <rect x="184" y="112" width="56" height="5" rx="2" fill="#D9AE7E"/>
 <path d="M208 94q-16-8-13-26q14 6 13 26q-2-22 8-34q6 18-8 34q8-14 20-14q-2 14-20 14" fill="#83CE35"/>
 <path d="M197 92h22l-3 20h-16z" fill="#FF6766"/>)svg";

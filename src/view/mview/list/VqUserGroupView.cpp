@@ -10,13 +10,9 @@ namespace {
 constexpr auto& layout = VqUILayoutManager::ulistView;
 constexpr int PAGE_GAP = 10;
 
-/// Fills each view with the next `share` users.
-template <typename Views>
-void deal(UserSpan users, const Views& views, std::size_t share) {
-    for (const auto& view : views) {
-        view->update(users);
-        users = users.subspan(std::min(share, users.size()));
-    }
+/// The users from an index on.
+UserSpan from(UserSpan users, std::size_t index) {
+    return users.subspan(std::min(index, users.size()));
 }
 
 } // namespace
@@ -44,26 +40,34 @@ void VqListUserTwoItemView::update(UserSpan users) {
 }
 
 void VqListUserPageView::createChildren() {
-    const auto box = addChild(make<VqVBox>());
-    box->setSpace(layout.getItemTopSpace());
-    for (auto& row : rows_) {
-        row = make<VqListUserTwoItemView>();
-        box->addElement(row);
-    }
+    box_ = addChild(make<VqVBox>());
+    box_->setSpace(layout.getItemTopSpace());
 }
 
 void VqListUserPageView::update(UserSpan users) {
-    deal(users, rows_, VqListUserTwoItemView::ITEMS);
+    for (std::size_t row = 0; row < PAGE_MAX_ITEM; ++row) {
+        if (row == rows_.size())
+            box_->addElement(rows_.emplace_back(make<VqListUserTwoItemView>()));
+        rows_[row]->update(from(users, row * VqListUserTwoItemView::ITEMS));
+    }
 }
 
 void VqUserGroupView::createChildren() {
     const QRectF page(0, 0, VqUIUlistLayout::width + PAGE_GAP, VqUIUlistLayout::height);
     pager_ = addChild(make<VqDragGroup>(page, 1, page, 0, 0.7));
+    pager_->addEventListener(VqDragEvent::DRAG_EVENT, this, &VqUserGroupView::fillNearPages);
 }
 
 void VqUserGroupView::update(UserSpan users) {
+    users_.assign(users.begin(), users.end());
     showPages((users.size() + PAGE_ITEMS - 1) / PAGE_ITEMS);
-    deal(users, pages_, PAGE_ITEMS);
+    fillNearPages();
+}
+
+void VqUserGroupView::fillNearPages() {
+    const auto shown = static_cast<std::size_t>(std::max(pager_->selectIndex(), 0));
+    for (std::size_t page = shown > 0 ? shown - 1 : 0; page <= shown + 1 && page < pages_.size(); ++page)
+        pages_[page]->update(from(users_, page * PAGE_ITEMS));
 }
 
 void VqUserGroupView::destroy() {

@@ -8,6 +8,7 @@
 namespace velquo {
 
 class VqListUserItemView;
+class VqVBox;
 struct UserVO;
 
 using UserSpan = std::span<const std::shared_ptr<UserVO>>;
@@ -39,10 +40,12 @@ public:
 private:
     void createChildren() override;
 
-    std::array<std::shared_ptr<VqListUserTwoItemView>, PAGE_MAX_ITEM> rows_;
+    std::shared_ptr<VqVBox> box_;
+    std::vector<std::shared_ptr<VqListUserTwoItemView>> rows_;
 };
 
-/// The pages of the user list, swiped sideways. They are made when first needed and then kept.
+/// The pages of the user list, swiped sideways. Only the page that shows and its neighbours are filled, so a
+/// crowded class costs no more than a small one.
 class VqUserGroupView : public VqSprite {
 public:
     static constexpr std::size_t PAGE_ITEMS = VqListUserPageView::PAGE_MAX_ITEM * VqListUserTwoItemView::ITEMS;
@@ -54,7 +57,9 @@ public:
 private:
     void createChildren() override;
     void showPages(std::size_t count);
+    void fillNearPages();
 
+    std::vector<std::shared_ptr<UserVO>> users_;
     std::shared_ptr<VqDragGroup> pager_;
     std::vector<std::shared_ptr<VqListUserPageView>> pages_;
 };
