@@ -11,6 +11,8 @@ Seconds playGroups(Lesson& lesson);
 Seconds playBreak(Lesson& lesson);
 
 // Documents and media files
+Seconds playAnimation(Lesson& lesson);
+Seconds playSlides(Lesson& lesson);
 
 // Whiteboard
 
@@ -26,6 +28,8 @@ constexpr Scene SCENES[] = {
     {"welcome", "the teacher greets the class, and latecomers arrive", playWelcome},
 
     // Documents
+    {"animation", "an animated document plays, page by page", playAnimation},
+    {"slides", "the teacher steps through a slide deck, which you may browse and zoom", playSlides},
 
     // Whiteboard
 

@@ -1,0 +1,142 @@
+#include "file/events/FileEvents.h"
+#include "file/model/IFileModel.h"
+#include "file/view/DocumentContainerView.h"
+#include "platform/base/Concat.h"
+#include "platform/net/PictureDecoder.h"
+#include "platform/net/UrlLoader.h"
+#include "support/ClientTest.h"
+#include "support/Nginx.h"
+
+#include <QEventLoop>
+#include <QPainter>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace velquo {
+namespace {
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr QSize PAGE_SIZE{2048, 1536};
+constexpr int PAGE_COUNT = 30;
+constexpr int FILE_ID = 12;
+
+/// A page of text on a gradient, which compresses about as a real slide does.
+QByteArray pageFile() {
+    QImage page(PAGE_SIZE, QImage::Format_RGB32);
+    QPainter painter(&page);
+    QLinearGradient ground({0, 0}, page.rect().bottomRight());
+    ground.setStops({{0, Qt::white}, {1, Qt::cyan}});
+    painter.fillRect(page.rect(), ground);
+    painter.setFont(QFont("WenQuanYi Micro Hei", 30));
+    painter.drawText(page.rect(), Qt::TextWordWrap, QString("八颗行星绕着太阳转 Eight planets circle the Sun. ").repeated(50));
+    painter.end();
+    QBuffer file;
+    page.save(&file, "jpg", 90);
+    return file.data();
+}
+
+Milliseconds threadWork() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+/// The whole client with a document whose pages lie on a web server.
+class PagedClient : public test::ClientTest {
+public:
+    explicit PagedClient(int sizeClass) {
+        const QByteArray page = pageFile();
+        for (int number = 0; number < PAGE_COUNT; ++number)
+            nginx_.serve(concat("/77/", number, ".jpg"), page);
+        configure("fileUrl", nginx_.httpUrl("/"));
+        launch({.sizeClass = sizeClass});
+        find<DocumentContainerView>()->setVisible(true);
+
+        document_->id = FILE_ID;
+        document_->fileType = FileType::PDF;
+        document_->pathUrl = "file.jpg";
+        document_->totalPageNum = PAGE_COUNT;
+        model<IFileModel>().initFiles({document_});
+        bus().addEventListener(FileLoadEvent::LOAD_COMPLETE, [this](Event&) { loop_.quit(); });
+        showPage(FileEvent::OPEN, 0);
+    }
+    ~PagedClient() override { TearDown(); }
+
+    /// From the order to the last pixel.
+    Milliseconds showPage(EventType order, int page) {
+        return timed([&] {
+            document_->currentPage = page;
+            QTimer::singleShot(0, [&] { raise(FileEvent{order, FILE_ID, document_}); });
+            loop_.exec();
+            stage->render();
+        });
+    }
+
+    /// What any client would have to spend on the page.
+    Milliseconds fetchAndDecode(int page) {
+        UrlLoader fetcher;
+        PictureDecoder decoder;
+        const auto decode = [&](const QByteArray& bytes) { decoder.decode(bytes, [this](const QImage&) { loop_.quit(); }); };
+        return timed([&] {
+            fetcher.load(nginx_.httpUrl(concat("/77/", page, ".jpg")), {.completed = decode});
+            loop_.exec();
+        });
+    }
+
+    /// The most work that the application thread has done between two chances to take input.
+    Milliseconds longestStall{};
+
+private:
+    void TestBody() override {}
+
+    Milliseconds timed(const std::function<void()>& action) {
+        Milliseconds workBefore = threadWork();
+        const auto noteStall = [&] {
+            longestStall = std::max(longestStall, threadWork() - std::exchange(workBefore, threadWork()));
+        };
+        QTimer pulse;
+        pulse.setTimerType(Qt::PreciseTimer);
+        pulse.callOnTimeout(noteStall);
+        pulse.start(1ms);
+
+        const auto start = std::chrono::steady_clock::now();
+        action();
+        noteStall();
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    test::Nginx nginx_;
+    QEventLoop loop_;
+    std::shared_ptr<DocumentVO> document_ = std::make_shared<DocumentVO>();
+};
+
+double median(std::vector<Milliseconds> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2].count();
+}
+
+/// A new page should be on screen within its fetch and decode time plus 20 ms, and never stall the thread over 16 ms.
+void turnPage(benchmark::State& state) {
+    PagedClient client(static_cast<int>(state.range(0)));
+    std::vector<Milliseconds> bare, shown, stalls;
+    int page = 0;
+    for (auto _ : state) {
+        bare.push_back(client.fetchAndDecode(++page));
+        client.longestStall = {};
+        shown.push_back(client.showPage(FileEvent::SYNC, page));
+        stalls.push_back(client.longestStall);
+        state.SetIterationTime(Seconds(shown.back()).count());
+    }
+    state.counters["fetch_decode_ms"] = median(bare);
+    state.counters["extra_ms"] = median(shown) - median(bare);
+    state.counters["stall_ms"] = median(stalls);
+    state.counters["worst_stall_ms"] = std::ranges::max(stalls).count();
+}
+BENCHMARK(turnPage)->ArgName("size_class")->Arg(1)->Arg(2)->Iterations(PAGE_COUNT - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velquo
