@@ -32,7 +32,8 @@ QByteArray pageFile() {
     ground.setStops({{0, Qt::white}, {1, Qt::cyan}});
     painter.fillRect(page.rect(), ground);
     painter.setFont(QFont("WenQuanYi Micro Hei", 30));
-    painter.drawText(page.rect(), Qt::TextWordWrap, QString("八颗行星绕着太阳转 Eight planets circle the Sun. ").repeated(50));
+    painter.drawText(page.rect(), Qt::TextWordWrap,
+                     QString("八颗行星绕着太阳转 Eight planets circle the Sun. ").repeated(50));
     painter.end();
     QBuffer file;
     page.save(&file, "jpg", 90);
@@ -80,7 +81,9 @@ public:
     Milliseconds fetchAndDecode(int page) {
         UrlLoader fetcher;
         PictureDecoder decoder;
-        const auto decode = [&](const QByteArray& bytes) { decoder.decode(bytes, [this](const QImage&) { loop_.quit(); }); };
+        const auto decode = [&](const QByteArray& bytes) {
+            decoder.decode(bytes, [this](const QImage&) { loop_.quit(); });
+        };
         return timed([&] {
             fetcher.load(nginx_.httpUrl(concat("/77/", page, ".jpg")), {.completed = decode});
             loop_.exec();
@@ -136,7 +139,13 @@ void turnPage(benchmark::State& state) {
     state.counters["stall_ms"] = median(stalls);
     state.counters["worst_stall_ms"] = std::ranges::max(stalls).count();
 }
-BENCHMARK(turnPage)->ArgName("size_class")->Arg(1)->Arg(2)->Iterations(PAGE_COUNT - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(turnPage)
+    ->ArgName("size_class")
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(PAGE_COUNT - 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velquo

@@ -47,7 +47,7 @@ Seconds playSlides(Lesson& lesson) {
                           .remoteUrl = lesson.nginx.httpUrl(sessionFolder() + "planets.pptx"),
                           .pageCount = 3,
                           .frameCounts = "1,3,3"});
-    lesson.say(TEACHER, "Today we visit our solar system.");
+    lesson.say(TEACHER, "Now let us meet the planets.");
     turnTo(4s, 1, 0, "Eight planets circle the Sun.");
     turnTo(7s, 1, 1, "The first four are made of rock.");
     turnTo(10s, 1, 2, "The other four are giants.");
@@ -63,7 +63,7 @@ Seconds playAnimation(Lesson& lesson) {
                           .name = "orbits_tl.swf",
                           .path = "orbits_tl.swf",
                           .pageCount = 2});
-    lesson.say(TEACHER, "The nearer a planet is to the Sun, the shorter its year.");
+    lesson.say(TEACHER, "This is our solar system. The nearer a planet is to the Sun, the shorter its year.");
     lesson.after(8s, [&] {
         lesson.classroom.showDocument(ANIMATION, FileStatus::PLAY, 1);
         lesson.say(TEACHER, "And the Moon goes round the Earth in about a month.");
