@@ -89,6 +89,8 @@ int MediaInput::isInterrupted(void* self) {
 int MediaInput::openPart(AVFormatContext* context, AVIOContext** part, const char* url, int flags,
                          AVDictionary** options) {
     auto& input = *static_cast<MediaInput*>(context->opaque);
+    if (options)
+        av_dict_set(options, "tls_verify", "1", 0);
     const int result = input.defaultOpen_(context, part, url, flags, options);
     if (input.partError_ == 0)
         input.partError_ = std::min(result, 0);
