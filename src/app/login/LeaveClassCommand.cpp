@@ -3,6 +3,7 @@
 #include "app/login/LogoutCommands.h"
 #include "chat/model/IChatModel.h"
 #include "configs/layout/VqUILayoutManager.h"
+#include "file/media/IMediaStreamModel.h"
 #include "file/model/IFileModel.h"
 #include "media/connection/IStreamService.h"
 #include "media/sound/SoundManager.h"
@@ -30,7 +31,7 @@ void LeaveClassCommand::execute() {
 
 void LeaveClassCommand::closeConnectionsAndViews() {
     MonitorSystemKeyCommand::stop();
-    // TODO(#9): model<IMediaStreamModel>().close();
+    model<IMediaStreamModel>().close();
     model<ISocketService>().disConnect();
     contextView().removeChildren();
     model<IStreamModel>().reset();

@@ -3,6 +3,7 @@
 #include "app/wiring/Bootstraps.h"
 #include "chat/model/ChatModel.h"
 #include "file/manifest/ParserFactory.h"
+#include "file/media/HLSModel.h"
 #include "file/model/FileModel.h"
 #include "media/connection/StreamService.h"
 #include "media/device/CamModel.h"
@@ -43,6 +44,7 @@ LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
     injector.mapSingletonOf<IStreamModel, StreamModel>();
     injector.mapSingletonOf<ICamModel, CamModel>();
     injector.mapSingletonOf<IMicMode, MicModel>();
+    injector.mapSingletonOf<IMediaStreamModel, HLSModel>();
 
     // Network
     injector.mapSingletonOf<ISocketService, SocketService>();

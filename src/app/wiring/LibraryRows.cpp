@@ -3,6 +3,8 @@
 #include "file/cabinet/CabinetCommands.h"
 #include "file/document/ContentCommands.h"
 #include "file/document/DocumentCommands.h"
+#include "file/media/HLSModel.h"
+#include "file/media/MediaCommands.h"
 #include "media/connection/StreamService.h"
 #include "media/device/DeviceCommands.h"
 #include "media/stream/StreamModel.h"
@@ -33,6 +35,13 @@ LibBootstrapCommands::LibBootstrapCommands([[maybe_unused]] CommandMap& commands
     commands.map<FileLoadEvent, ImageLoadCompleteCommand>(FileLoadEvent::LOAD_IMAGE_COMPLETE);
 
     // Media files
+    commands.map<MediaStreamEvent, MediaStreemCommand>(MediaStreamEvent::SEEK);
+    commands.map<MediaStreamEvent, MediaStreemCommand>(MediaStreamEvent::PAUSE);
+    commands.map<MediaStreamEvent, MediaStreemCommand>(MediaStreamEvent::REMUSE);
+    commands.map<MediaStreamEvent, MediaStreemCommand>(MediaStreamEvent::VOLUME);
+    commands.map<MediaEvent, OpenMediaCommand>(MediaEvent::OPEN);
+    commands.map<MediaEvent, CloseMediaCommand>(MediaEvent::CLOSE);
+    commands.map<MediaEvent, SyncMediaCommand>(MediaEvent::SYNC);
 
     // Users and rooms
     commands.map<PackSystemToServerHeartBeatEvent, SeHeartBeatRequestCommand>(PackSystemToServerHeartBeatEvent::BEAT);

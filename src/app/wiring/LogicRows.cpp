@@ -3,6 +3,7 @@
 #include "file/cabinet/CabinetCommands.h"
 #include "file/document/ContentCommands.h"
 #include "file/document/FileScaleCommands.h"
+#include "file/media/MediaBarCommands.h"
 #include "media/room/CardRefreshCommands.h"
 #include "media/room/RoomStreamCommands.h"
 #include "media/user/UserAudioCommands.h"
@@ -49,6 +50,12 @@ void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) 
     commands.map<SwfFileEvent, SwfChange4PadCommand>(SwfFileEvent::PAGE_CHANGE);
 
     // Media files
+    commands.map<MediaPlayerEvent, MediaPlayerCommand>(MediaPlayerEvent::PAUSE);
+    commands.map<MediaPlayerEvent, MediaPlayerCommand>(MediaPlayerEvent::PLAY);
+    commands.map<MediaPlayerEvent, MediaPlayerCommand>(MediaPlayerEvent::SEEK);
+    commands.map<MediaPlayerEvent, MediaPlayerCommand>(MediaPlayerEvent::REPALYER);
+    commands.map<MediaPlayerEvent, MediaPlayerVolumeCommand>(MediaPlayerEvent::VOLUME);
+    commands.map<MediaPlayerEvent, MediaPlayerRefreshCommand>(MediaPlayerEvent::REFRESH);
 
     // Whiteboard
     commands.map<PaintOpenToCmdEvent, PaintOpenCommand>(PaintOpenToCmdEvent::OPEN);

@@ -1,6 +1,7 @@
 #include "app/startup/VqBeginView.h"
 #include "app/wiring/Bootstraps.h"
 #include "chat/pad/ChatMediators.h"
+#include "file/media/view/MediaMediators.h"
 #include "file/view/DocumentContainerView.h"
 #include "file/view/DocumentMediators.h"
 #include "file/view/FilePlayer.h"
@@ -92,6 +93,8 @@ BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& media
     mediators.map<DocumentContainerView, DocumentContainerViewMediator>();
 
     // Media files
+    mediators.map<MediaContainerView, MediaContainerViewMediator>();
+    mediators.map<MediaPlayer, MediaPlayerMediator>();
 
     // Whiteboard
     mediators.map<PaintView, PaintViewMediator>();

@@ -1,6 +1,7 @@
 #include "app/wiring/Bootstraps.h"
 #include "chat/commands/ChatMessageCommands.h"
 #include "events/packer/PackSystemEvents.h"
+#include "file/media/MediaCommands.h"
 #include "file/protocol/FileReceiveCommands.h"
 #include "file/protocol/FileSendCommands.h"
 #include "media/sync/MediaSyncCommands.h"
@@ -85,6 +86,10 @@ void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
     commands.map<PackFileToServerSyncMediaStateEvent, SeFileSyncMediaStateCommand>(PackFileToServerSyncMediaStateEvent::SYNC_MEIDA_STATE);
     commands.map<PackFileSyncMediaStateEvent, ReFileSyncMediaStateCommand>(PackFileSyncMediaStateEvent::SYNC_MEDIA_STATE);
     commands.map<PackFileUpdateMediaStateEvent, ReFileUpdateMediaStateCommand>(PackFileUpdateMediaStateEvent::UPDATE_MEDIA_STATE);
+    commands.map<NetStreamEvent, MediaTotalTimeCommand>(NetStreamEvent::DURATION);
+    commands.map<MediaStreamEvent, MediaLoadedCommand>(MediaStreamEvent::LOADED);
+    commands.map<MediaStreamEvent, MediaTimeCommand>(MediaStreamEvent::TIME);
+    commands.map<MediaStreamEvent, MediaErrorCommand>(MediaStreamEvent::ERROR);
 
     // Whiteboard
     commands.map<PackPaintGetObjsEvent, RePaintGetObjsCommand>(PackPaintGetObjsEvent::PACK_PAINT_GET_OBJS);

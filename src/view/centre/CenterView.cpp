@@ -2,6 +2,8 @@
 
 #include "app/VqViewManager.h"
 #include "app/log/Logger.h"
+#include "file/media/view/MediaContainerView.h"
+#include "file/media/view/MediaPlayer.h"
 #include "file/view/DocumentContainerView.h"
 #include "paint/view/PaintContainerView.h"
 #include "view/centre/CenterEvents.h"
@@ -16,11 +18,11 @@ void FaceTimeContainerView::createChildren() {
 }
 
 void CenterView::createChildren() {
-    media_ = addChild(make<decltype(media_)::element_type>());
+    media_ = addChild(make<MediaContainerView>());
     whiteboard_ = addChild(make<PaintContainerView>());
     faceToFace_ = addChild(make<FaceTimeContainerView>());
     documents_ = addChild(make<DocumentContainerView>());
-    player_ = addChild(make<decltype(player_)::element_type>());
+    player_ = addChild(make<MediaPlayer>());
     for (const auto& child : children())
         child->setVisible(false);
     setSize(uiWidth(), uiHeight());
@@ -56,6 +58,14 @@ void CenterView::showCurrentTabView(TopTabType tab) {
         shown_->setVisible(false);
     shown_ = container;
     shown_->setVisible(true);
+}
+
+void CenterView::showMediaPlayer() {
+    player_->show();
+}
+
+void CenterView::hideMediaPlayer() {
+    player_->hide();
 }
 
 std::shared_ptr<Node> CenterView::containerOf(TopTabType tab) const {

@@ -6,6 +6,8 @@
 
 namespace velquo {
 
+class MediaContainerView;
+class MediaPlayer;
 class PaintContainerView;
 class DocumentContainerView;
 
@@ -23,8 +25,8 @@ public:
 
     /// Leaves everything as it is for a number that is no tab.
     void showCurrentTabView(TopTabType tab);
-    void showMediaPlayer() { player_->setVisible(true); }
-    void hideMediaPlayer() { player_->setVisible(false); }
+    void showMediaPlayer();
+    void hideMediaPlayer();
 
 protected:
     void createChildren() override;
@@ -32,7 +34,7 @@ protected:
 private:
     std::shared_ptr<Node> containerOf(TopTabType tab) const;
 
-    std::shared_ptr<VqSprite> media_; // TODO(#9): MediaContainerView
+    std::shared_ptr<MediaContainerView> media_;
 
     std::shared_ptr<PaintContainerView> whiteboard_;
 
@@ -40,7 +42,7 @@ private:
 
     std::shared_ptr<DocumentContainerView> documents_;
 
-    std::shared_ptr<VqSprite> player_; // TODO(#9): MediaPlayer
+    std::shared_ptr<MediaPlayer> player_;
 
     std::shared_ptr<Node> shown_;
 };

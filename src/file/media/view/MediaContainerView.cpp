@@ -4,6 +4,7 @@
 #include "app/device/VqDeviceAssets.h"
 #include "file/FileVO.h"
 #include "kxlibrary/managers/DomainClass.h"
+#include "platform/base/Numbers.h"
 #include "platform/media/Video.h"
 #include "platform/movie/MovieClip.h"
 #include "tools/screenshare/ScreenShareSprite.h"

@@ -11,7 +11,7 @@ namespace velquo {
 void VqPlayerBarLineView::createChildren() {
     const auto thumb = VqButton::create("e_7_1", "e_7_1");
     track_ = VqImage::create("e_3_1");
-    slider_ = addChild(make<VqExtendSilder>(VqUILayoutManager::userView.getTeacherViewSoundBarMaskWidth(),
+    slider_ = addChild(make<VqExtendSilder>(VqUILayoutManager::userUpView.getTeacherViewSoundBarMaskWidth(),
                                             VqExtendSilder::Dragging::DISABLED));
     slider_->skinByClass(thumb, VqImage::create("e_4_1"), track_);
     slider_->onChangeFunc = {this, [this](double value) { onChangeFunc(value); }};

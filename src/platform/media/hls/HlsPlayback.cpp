@@ -9,7 +9,7 @@ constexpr Seconds SOUND_TOLERANCE = 60ms;
 } // namespace
 
 Seconds HlsPlayback::State::position() const {
-    return std::min(duration, isMoving() ? base + (MediaClock::now() - since) : base);
+    return std::min(duration, isMoving() ? base + Seconds(MediaClock::now() - since) : base);
 }
 
 HlsPlayback::State& HlsPlayback::State::rebased() {

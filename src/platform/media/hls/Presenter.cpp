@@ -15,7 +15,8 @@ constexpr Seconds STARTING_RESERVE = 1s;
 
 } // namespace
 
-Presenter::Presenter(std::shared_ptr<HlsPlayback> playback, const AVStream* sound, const AVStream* picture, Seconds origin)
+Presenter::Presenter(std::shared_ptr<HlsPlayback> playback, const AVStream* sound, const AVStream* picture,
+                     Seconds origin)
     : playback_(std::move(playback)), origin_(origin) {
     if (sound)
         sound_.decoder.emplace(*sound);
