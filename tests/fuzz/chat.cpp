@@ -57,7 +57,8 @@ void paste(Stage& stage, QString text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const Screen screen;
+    // Never destroyed: Qt's font caches, being younger statics, would be gone before the application that empties them.
+    static const Screen& screen = *std::make_unique<Screen>().release();
     const QString content = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     const StyledText text = readMarkup(content);
