@@ -17,6 +17,7 @@ Seconds playSlides(Lesson& lesson);
 // Whiteboard
 
 // Chat
+Seconds playChat(Lesson& lesson);
 
 // Tools
 Seconds playScreenShare(Lesson& lesson);
@@ -34,6 +35,7 @@ constexpr Scene SCENES[] = {
     // Whiteboard
 
     // Chat
+    {"chat", "classmates chat with smileys and balloons; open the chat column at the top right", playChat},
 
     {"hands", "classmates raise their hands and answer on camera", playHands},
     {"your-turn", "you may speak, show your camera and draw", playYourTurn},

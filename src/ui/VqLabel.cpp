@@ -28,11 +28,12 @@ void VqLabel::setTextWithin(const QString& text, int maxWidth, int givenUpForDot
         suitText();
         return uiWidth() <= maxWidth;
     };
-    if (fits(text.size()))
+    // Names come from peers, and may be far too long to be worth laying out.
+    if (text.size() <= maxWidth && fits(text.size()))
         return;
 
     std::vector<qsizetype> characterEnds;
-    for (QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text); finder.toNextBoundary() >= 0;)
+    for (QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.left(maxWidth)); finder.toNextBoundary() >= 0;)
         characterEnds.push_back(finder.position());
     const auto kept = std::ranges::partition_point(characterEnds, fits) - characterEnds.begin() - givenUpForDots;
     setText(text.first(kept > 0 ? characterEnds[kept - 1] : 0) + "..");

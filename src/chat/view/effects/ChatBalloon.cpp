@@ -1,12 +1,12 @@
 #include "chat/view/effects/ChatBalloon.h"
 
 #include "chat/richtext/RichTextArea.h"
-#include "chat/view/SenderName.h"
 #include "configs/layout/VqUILayoutManager.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Frames.h"
 #include "platform/time/Tween.h"
 #include "ui/VqImage.h"
+#include "ui/VqLabel.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -39,12 +39,11 @@ void VQChatBalloonView::setData(BalloonColor color, const ChatVO& message) {
     const auto ground = VqImage::create(color == BalloonColor::RED ? "c_y_1_2" : "c_y_1_1", this);
     setSize(ground->uiWidth(), ground->uiHeight());
 
-    const auto name = addChild(make<TextField>());
-    name->setDefaultTextFormat({.size = scaled(FONT_SIZE), .color = 0x858786, .align = TextAlign::RIGHT});
-    name->setText(shortenedName(message.nickName, scaled(FONT_SIZE), uiWidth() - scaled(20)));
-    name->setWidth(uiWidth() - scaled(8));
-    name->setHeight(name->textHeight() + 2 * TextField::GUTTER);
-    name->setY(layout.getBalloonTextXY().y() - name->textHeight() - scaled(15));
+    const int nameWidth = uiWidth() - scaled(8);
+    const auto name = VqLabel::create({}, 0, 0, this, 0, 0, scaled(FONT_SIZE), 0x858786, TextAlign::RIGHT);
+    name->setTextWithin(message.nickName.simplified(), nameWidth);
+    name->setUiWidth(nameWidth);
+    name->setY(layout.getBalloonTextXY().y() - name->textField()->textHeight() - scaled(15));
 
     // What the balloon has no room for can be read in the message list.
     const auto text = addChild(make<RichTextEx>(VqUILayoutManager::chatView.getChatAnimatedTextWidth(), 0));

@@ -3,7 +3,6 @@
 #include "app/config/LanguageUtil.h"
 #include "app/utils/TimeUtils.h"
 #include "chat/richtext/RichTextArea.h"
-#include "chat/view/SenderName.h"
 #include "configs/layout/VqUILayoutManager.h"
 #include "platform/base/Concat.h"
 #include "platform/display/Bitmap.h"
@@ -19,8 +18,8 @@ constexpr const auto& layout = VqUILayoutManager::chatView;
 constexpr double INITIAL_TEXT_HEIGHT = 100;
 /// Holds the longest message that can be typed. The ground of an item is one bitmap, which a peer must not inflate.
 constexpr int MAX_TEXT_HEIGHT = 2400;
-/// Leaves room for the time on the same line.
-constexpr int MAX_NAME_WIDTH = 130;
+/// The name and the time share one line.
+constexpr int MAX_LABEL_WIDTH = 136;
 
 struct RoleSkins {
     const char* ring;
@@ -56,8 +55,8 @@ void showMarkup(RichTextEx& text, const QString& markup) {
 }
 
 std::shared_ptr<VqLabel> addLabel(Container& parent, const QString& text, double y, Rgb color, TextAlign align) {
-    auto label = VqLabel::create(text, 0, 0, &parent, 0, y, layout.getChatOutBoxItemTextFontSize(), color, align);
-    label->suitText();
+    auto label = VqLabel::create({}, 0, 0, &parent, 0, y, layout.getChatOutBoxItemTextFontSize(), color, align);
+    label->setTextWithin(text.simplified(), scaled(MAX_LABEL_WIDTH));
     return label;
 }
 
@@ -129,8 +128,7 @@ void VqChatItemView::addTime(const ChatShowVO& record, const QRectF& bubble, dou
 
 void VqChatItemView::addName(const ChatShowVO& record, double y) {
     const auto name =
-        addLabel(*this, shortenedName(record.nickName, layout.getChatOutBoxItemTextFontSize(), scaled(MAX_NAME_WIDTH)),
-                 y, 0x44B5DF, record.isMyself ? TextAlign::RIGHT : TextAlign::LEFT);
+        addLabel(*this, record.nickName, y, 0x44B5DF, record.isMyself ? TextAlign::RIGHT : TextAlign::LEFT);
     const double ringLeft = head_->x() - head_->uiWidth();
     const int spare = head_->uiWidth() - name->uiWidth();
     if (spare >= 0)
