@@ -1,5 +1,6 @@
 #include "chat/model/ChatMarkup.h"
 #include "chat/view/list/VqChatOutputView.h"
+#include "platform/text/Markup.h"
 #include "support/SmileyCatalogue.h"
 #include "support/Waiting.h"
 
@@ -32,18 +33,40 @@ private:
     std::shared_ptr<VqChatOutputView> list_;
 };
 
+constexpr int WARM_UP = 100;
+
+double heapKilobytes() {
+    return static_cast<double>(mallinfo2().uordblks) / 1000;
+}
+
+/// Every font size, around characters that make the search for a font go through all that are installed.
+QString everyFontSize() {
+    QString markup;
+    for (int size = 1; size <= MAX_MARKUP_FONT_SIZE; ++size)
+        markup += QString{"<font size='%1'>\u0D9A<b>\u0D9A<i>\u0D9A</b><i>\u0D9A</font>"}.arg(size);
+    return markup;
+}
+
 /// Neither the time nor the heap may grow with the number of earlier messages.
 void messageAfterEarlierOnes(benchmark::State& state) {
     const QString content =
         chatMarkup("老师好发送表情：玫瑰，答案在 www.example.com 吗？", ChatContentType::CHAT_TYPE_NORMAL, 12);
     MessageList list;
-    for (int count = 0; count < state.range(0); ++count)
+    for (int count = 0; count < WARM_UP; ++count)
+        list.receive(content);
+    const double heapWhenFull = heapKilobytes();
+    for (int count = WARM_UP; count < state.range(0); ++count)
         list.receive(content);
     for (auto _ : state)
         list.receive(content);
-    state.counters["heap_kB"] = static_cast<double>(mallinfo2().uordblks) / 1000;
+    state.counters["heap_growth_kB"] = heapKilobytes() - heapWhenFull;
 }
-BENCHMARK(messageAfterEarlierOnes)->Arg(100)->Arg(10'000)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(messageAfterEarlierOnes)
+    ->Arg(WARM_UP)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 void largestMessage(benchmark::State& state, const QString& piece) {
     const QString content = piece.repeated(65'535 / piece.toUtf8().size());
@@ -55,6 +78,7 @@ BENCHMARK_CAPTURE(largestMessage, oneWord, "w")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(largestMessage, shortLines, "w\n")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(largestMessage, smileys, "发送表情：酷")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(largestMessage, formats, "<b>w</b><u>字</u>")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(largestMessage, fontSizes, everyFontSize())->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velquo

@@ -15,7 +15,13 @@ ChatLine ChatLine::read(const Message& message) {
 }
 
 Payload ChatLine::payload() const {
-    return Payload{}.i32(userId).i32(toUserId).utf(nickName).utf(content).i32(codeOf(type)).utf(QString::number(timeStamp));
+    return Payload{}
+        .i32(userId)
+        .i32(toUserId)
+        .utf(nickName)
+        .utf(content)
+        .i32(codeOf(type))
+        .utf(QString::number(timeStamp));
 }
 
 } // namespace velquo::rehearsal

@@ -9,7 +9,8 @@ using enum ChatContentType;
 void post(Lesson& lesson, Seconds time, int userId, const QString& content, ChatContentType type = CHAT_TYPE_NORMAL) {
     lesson.admit(userId);
     lesson.after(time, [&lesson, userId, content, type] {
-        lesson.classroom.sendFrom(userId, ChatLine::ID, ChatLine{userId, lesson.nameOf(userId), content, type}.payload());
+        lesson.classroom.sendFrom(userId, ChatLine::ID,
+                                  ChatLine{userId, lesson.nameOf(userId), content, type}.payload());
     });
 }
 
@@ -38,7 +39,8 @@ Seconds playChat(Lesson& lesson) {
     write(3s, MIA, "土星！我想看它的光环", "Saturn! I want to see its rings", smiley("色"));
     write(5s, LEO, "火星，那里有最高的山", "Mars has the tallest mountain", smiley("强"));
     write(7s, LILY, "月亮算不算？", "Does the Moon count?", smiley("月亮") + smiley("偷笑"));
-    post(lesson, 9s, MAX, typed(lesson.text("我要飞到海王星去！", "I will fly all the way to Neptune!") + smiley("星星"), "3d7ec"),
+    post(lesson, 9s, MAX,
+         typed(lesson.text("我要飞到海王星去！", "I will fly all the way to Neptune!") + smiley("星星"), "3d7ec"),
          CHAT_TYPE_BLUE_BLOONS);
     post(lesson, 12s, TEACHER, typed(lesson.text("更多图片在这里：", "More pictures: ")) + link("www.example.com"));
     post(lesson, 14s, EMMA, smiley("玫瑰"));

@@ -3,6 +3,7 @@
 #include "chat/model/ChatMarkup.h"
 #include "chat/richtext/RichTextInput.h"
 #include "chat/richtext/SmileyIcons.h"
+#include "chat/view/chooser/VqChatEmotionSelectView.h"
 #include "chat/view/effects/ChatBalloon.h"
 #include "chat/view/effects/VqChatMagicAnimateView.h"
 #include "chat/view/list/ChatItemViews.h"
@@ -12,7 +13,6 @@
 #include "platform/time/Frames.h"
 #include "session/meeting/MessageEvent.h"
 #include "ui/VqButton.h"
-#include "chat/view/chooser/VqChatEmotionSelectView.h"
 #include "view/top/TopButtonView.h"
 
 namespace velquo {
@@ -25,7 +25,8 @@ protected:
     QStringList badge() const { return textsIn(*find<VqChatMessageBtnView>()); }
 
     bool smileysHaveLoaded() const {
-        return std::ranges::all_of(findAll<SmilyIconSprite>(), [](const auto& icon) { return icon->numChildren() > 0; });
+        return std::ranges::all_of(findAll<SmilyIconSprite>(),
+                                   [](const auto& icon) { return icon->numChildren() > 0; });
     }
 };
 

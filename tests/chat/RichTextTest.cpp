@@ -59,6 +59,14 @@ TEST_P(RichTextTest, CodesBecomeIconsThatWrapWithTheText) {
     }
 }
 
+TEST(SmileyCatalogue, EveryEntryHasItsMovie) {
+    test::loadSmileyCatalogue();
+    for (const SmileyVO& smiley : SmileyDataHelper::getInstance().smileyConfig())
+        EXPECT_FALSE(test::appFileText("assets/ui/smile/" + smiley.iconUrl + ".swf").isEmpty());
+    for (const SmileyVO& smiley : SmileyDataHelper::getInstance().magicSmileyConfig())
+        EXPECT_FALSE(test::appFileText("assets/ui/magic/" + smiley.iconUrl + ".swf").isEmpty());
+}
+
 TEST_P(RichTextTest, IconsFollowEditsAndScrolling) {
     const auto input = addInput();
     type("ab");

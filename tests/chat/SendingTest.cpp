@@ -10,6 +10,7 @@
 #include "chat/view/toolbar/ChatTypeViews.h"
 #include "session/meeting/IMeetingModel.h"
 #include "ui/VqButton.h"
+#include "view/mview/VqUserMarkView.h"
 
 #include <gmock/gmock.h>
 
@@ -149,6 +150,14 @@ TEST_F(SendingTest, ThePickedTypeGoesWithEachMessage) {
     ASSERT_EQ(sent().size(), 2U);
     EXPECT_EQ(sent()[0].obj.contentType, CHAT_TYPE_RED_BLOONS);
     EXPECT_EQ(sent()[1].obj.contentType, CHAT_TYPE_AT_VELQUO);
+}
+
+TEST_F(SendingTest, TheMarkButtonSendsEvenWhileMuted) {
+    applySettings(0);
+    find<VqUserMarkView>()->onClickFun(10);
+    echo();
+    EXPECT_EQ(sent().at(0).obj.content, "#10#");
+    EXPECT_EQ(lines(), QStringList{"已记录标注 #10#"});
 }
 
 TEST_F(SendingTest, TheChatLogIsOfferedForDownload) {

@@ -100,7 +100,7 @@ void RichTextArea::appendRichText(const QString& markup) {
 void RichTextArea::insertRichText(const QString& text, TextRange range) {
     textField_->replaceText(range, text);
     followText();
-    textField_->focus();
+    foucs();
 }
 
 void RichTextArea::insertRichText(const QString& text) {

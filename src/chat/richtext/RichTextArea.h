@@ -21,6 +21,7 @@ public:
 
     const std::shared_ptr<TextField>& textField() const { return textField_; }
     void setDefaultTextFormat(const TextFormat& changes) { textField_->setDefaultTextFormat(changes); }
+    void foucs() { textField_->focus(); }
     bool isEditable() const { return textField_->type() == TextFieldType::INPUT; }
 
     const SmileyList& smileys() const { return smileys_; }

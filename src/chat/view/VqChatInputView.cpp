@@ -44,7 +44,7 @@ void VqChatInputView::createChildren() {
 
     // The text sits in the middle of the well, so the well's margins pass taps on to it.
     VqBitmapRect::create(well_->uiWidth(), baseHeight_, this, VqBitmapRect::Touches::TAKEN, 0, 0)
-        ->addEventListener(PointerEvent::PRESS, this, [this] { input_->textField()->focus(); });
+        ->addEventListener(PointerEvent::PRESS, this, [this] { input_->foucs(); });
 
     input_ = addChild(make<RichTextInput>(well_->uiWidth() - 2 * scaled(TEXT_INSET), baseHeight_));
     input_->setX(scaled(TEXT_INSET));

@@ -94,7 +94,10 @@ void TextField::setAutoSize(TextAutoSize autoSize) {
     if (autoSize == TextAutoSize::NONE)
         size_ = contentBounds().size();
     autoSize_ = autoSize;
-    relayout();
+    if (wordWrap_)
+        invalidate();
+    else
+        relayout();
 }
 
 void TextField::setWordWrap(bool wraps) {

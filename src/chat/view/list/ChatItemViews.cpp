@@ -5,9 +5,9 @@
 #include "chat/richtext/RichTextArea.h"
 #include "configs/layout/VqUILayoutManager.h"
 #include "platform/base/Concat.h"
-#include "platform/display/Bitmap.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
+#include "view/mview/parts/HeadPictures.h"
 
 #include <QRegularExpression>
 
@@ -18,6 +18,8 @@ constexpr const auto& layout = VqUILayoutManager::chatView;
 constexpr double INITIAL_TEXT_HEIGHT = 100;
 /// Holds the longest message that can be typed. The ground of an item is one bitmap, which a peer must not inflate.
 constexpr int MAX_TEXT_HEIGHT = 2400;
+/// From the edge of a ring's skin to the ring.
+constexpr int RING_MARGIN = 4;
 /// The name and the time share one line.
 constexpr int MAX_LABEL_WIDTH = 136;
 
@@ -64,37 +66,26 @@ std::shared_ptr<VqLabel> addLabel(Container& parent, const QString& text, double
 
 void VqChatItemHeadIconView::createChildren() {
     headIcon_ = addChild(make<HeadIcon>(shared(this)));
-    defaultPicture_ = VqImage::create("u_1_6", this);
-    photo_ = addChild(make<Bitmap>(nullptr, Smoothing::ON));
-    ring_ = addChild(make<VqImage>());
-}
+    const auto ring = VqImage::create(skinsOf(role_).ring);
+    setSize(ring->uiWidth(), ring->uiHeight());
+    ring->moveto(-uiWidth(), -uiHeight());
 
-void VqChatItemHeadIconView::setData(UserRoleType role, int userId) {
-    ring_->setSource(skinsOf(role).ring);
-    setSize(ring_->uiWidth(), ring_->uiHeight());
-    defaultPicture_->setSize(uiWidth(), uiHeight());
-    for (Node* layer : std::initializer_list<Node*>{defaultPicture_.get(), photo_.get(), ring_.get()})
-        layer->setPosition(-uiWidth(), -uiHeight());
-    if (userId != 0)
-        headIcon_->setUserId(userId);
+    const int margin = scaled(RING_MARGIN);
+    head_ = addChild(make<RoundHead>(uiWidth() - 2 * margin));
+    head_->setDefaultHead("u_1_6");
+    head_->setPosition(ring->position() + QPoint{margin, margin});
+    addChild(ring);
 }
 
 void VqChatItemHeadIconView::setHeadBitmap(std::shared_ptr<BitmapData> photo) {
-    if (!photo)
-        return;
-    photo_->setBitmapData(std::move(photo));
-    photo_->setWidth(uiWidth());
-    photo_->setHeight(uiHeight());
-}
-
-void VqChatItemView::createChildren() {
-    head_ = addChild(make<VqChatItemHeadIconView>());
-    text_ = addChild(make<RichTextEx>(layout.getChatOutBoxWidth(), INITIAL_TEXT_HEIGHT));
-    text_->setDefaultTextFormat({.size = layout.getChatOutBoxItemTextFontSize()});
+    if (photo)
+        head_->setPhoto(photo);
 }
 
 void VqChatItemView::update(const ChatShowVO& record) {
-    head_->setData(record.roldId, 0);
+    head_ = addChild(make<VqChatItemHeadIconView>(record.roldId));
+    text_ = addChild(make<RichTextEx>(layout.getChatOutBoxWidth(), INITIAL_TEXT_HEIGHT));
+    text_->setDefaultTextFormat({.size = layout.getChatOutBoxItemTextFontSize()});
     showMarkup(*text_, record.content);
     const QRectF bubble = addBubble(record);
 

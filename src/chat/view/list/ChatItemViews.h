@@ -6,9 +6,8 @@
 
 namespace velquo {
 
-class Bitmap;
 class RichTextEx;
-class VqImage;
+class RoundHead;
 class VqScale9Image;
 
 /// An entry of the message list.
@@ -23,28 +22,26 @@ public:
 /// A sender's photo in the ring of their role. It lies above and left of its origin.
 class VqChatItemHeadIconView : public VqSprite, public IVqSetHeadIcon {
 public:
-    /// User 0 keeps the default picture. A photo can be asked for only on the stage.
-    void setData(UserRoleType role, int userId);
+    explicit VqChatItemHeadIconView(UserRoleType role) : role_(role) {}
+
+    /// Asks for the user's photo, which works only on the stage.
+    void setUserId(int userId) { headIcon_->setUserId(userId); }
     void setHeadBitmap(std::shared_ptr<BitmapData> photo) override;
 
 protected:
     void createChildren() override;
 
 private:
+    UserRoleType role_;
     std::shared_ptr<HeadIcon> headIcon_;
-    std::shared_ptr<VqImage> defaultPicture_;
-    std::shared_ptr<Bitmap> photo_;
-    std::shared_ptr<VqImage> ring_;
+    std::shared_ptr<RoundHead> head_;
 };
 
 /// A message in a bubble, with its sender and time: the own ones point right, the others' left.
 class VqChatItemView : public IChatItemView {
 public:
     void update(const ChatShowVO& record) override;
-    void userIcon(const ChatShowVO& record) override { head_->setData(record.roldId, record.userId); }
-
-protected:
-    void createChildren() override;
+    void userIcon(const ChatShowVO& record) override { head_->setUserId(record.userId); }
 
 private:
     /// Gives the bubble's place.
