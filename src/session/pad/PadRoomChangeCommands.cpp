@@ -11,6 +11,7 @@
 #include "session/user/IUserModel.h"
 #include "session/user/UserEvent.h"
 #include "tools/menu/MenuCommands.h"
+#include "tools/screenshare/ScreenShareCommands.h"
 #include "view/main/MainFrameCommands.h"
 #include "view/popup/PopupEvents.h"
 #include "view/top/tabs/TopTabCommands.h"
@@ -45,6 +46,7 @@ void InItGroup4PadCommand::execute() {
         self->updatePaintAuth(self->authController()->checkPaintAuth().auth, true);
     }
     run<MenuSpriteUpdateCommand>();
+    run<CheckScreenShareCommand>();
     self->updateJoinRoom(self->roomId(), self->roomId());
     dispatch(PopupViewEvent{PopupViewEvent::CLOSE_LOADING});
 }
