@@ -13,8 +13,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
 namespace velquo {
 namespace {
 
@@ -40,10 +38,8 @@ QByteArray pageFile() {
     return file.data();
 }
 
-Milliseconds threadWork() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+Milliseconds now() {
+    return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 /// The whole client with a document whose pages lie on a web server.
@@ -90,26 +86,27 @@ public:
         });
     }
 
-    /// The most work that the application thread has done between two chances to take input.
+    /// The longest time between two chances of the application thread to take input.
     Milliseconds longestStall{};
 
 private:
     void TestBody() override {}
 
     Milliseconds timed(const std::function<void()>& action) {
-        Milliseconds workBefore = threadWork();
+        const Milliseconds start = now();
+        Milliseconds lastPulse = start;
         const auto noteStall = [&] {
-            longestStall = std::max(longestStall, threadWork() - std::exchange(workBefore, threadWork()));
+            const Milliseconds before = std::exchange(lastPulse, now());
+            longestStall = std::max(longestStall, lastPulse - before);
         };
         QTimer pulse;
         pulse.setTimerType(Qt::PreciseTimer);
         pulse.callOnTimeout(noteStall);
         pulse.start(1ms);
 
-        const auto start = std::chrono::steady_clock::now();
         action();
         noteStall();
-        return std::chrono::steady_clock::now() - start;
+        return now() - start;
     }
 
     test::Nginx nginx_;
@@ -128,12 +125,18 @@ void turnPage(benchmark::State& state) {
     std::vector<Milliseconds> bare, shown, stalls;
     int page = 0;
     for (auto _ : state) {
-        bare.push_back(client.fetchAndDecode(++page));
+        // Taking turns to go first keeps warm caches from favouring either.
+        if (++page % 2 == 0)
+            bare.push_back(client.fetchAndDecode(page));
         client.longestStall = {};
         shown.push_back(client.showPage(FileEvent::SYNC, page));
         stalls.push_back(client.longestStall);
+        if (page % 2 == 1)
+            bare.push_back(client.fetchAndDecode(page));
         state.SetIterationTime(Seconds(shown.back()).count());
     }
+    if (client.pixel(client.stage->image().rect().center()) == 0xFFFFFF)
+        state.SkipWithError("the page is not on the screen");
     state.counters["fetch_decode_ms"] = median(bare);
     state.counters["extra_ms"] = median(shown) - median(bare);
     state.counters["stall_ms"] = median(stalls);
