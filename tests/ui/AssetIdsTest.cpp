@@ -40,8 +40,9 @@ Uses skinIds() {
     collect(uses, R"((?:Vq(?:Radio)?Button|Vq(?:Scale9)?Image)::create)" + ARGUMENTS, name);
     collect(uses, R"((?:VqResUtils::get\w*Res|DomainClass::get\w+|setSource))" + ARGUMENTS, name);
     collect(uses, R"((?i:skin|clip)(?:Id|Name)?\w*\s*=\s*("\w+"))", name);
-    // Ids in tables are known by their shape: "d_1_2", "tab_d1".
-    collect(uses, R"(("[a-z]{1,3}(?:_[a-z]?\d+)+"))", name);
+    // Ids in tables are known by their shape, as "d_1_2" and "p_tool_3" are, or by their family.
+    collect(uses, R"(("[a-z]{1,3}(?:_[a-z]+)?(?:_[a-z]?\d+)+"))", name);
+    collect(uses, R"(("(?:Sound\w*Mc|[a-z]+mc|[a-z]+[hH]ead|(?:tool|color|line)(?:Top|Bottom|Left|Right))"))", name);
     return uses;
 }
 
@@ -66,9 +67,17 @@ INSTANTIATE_TEST_SUITE_P(Both, SkinIds, bothSizeClasses());
 
 TEST_P(SkinIds, AllThatTheSourceUsesAreInTheBuiltPackages) {
     const Uses uses = skinIds();
-    ASSERT_TRUE(uses.contains("fullopen1") && uses.contains("d_1_3")) << "the search no longer sees skin ids";
     for (const auto& [id, file] : uses)
         EXPECT_TRUE(DomainClass::getClass(id)) << qPrintable(id + " of " + file);
+
+    // The check is worth only as much as the search: it must see every skin that the source spells.
+    Uses literals;
+    collect(literals, R"(("\w+"))", R"((\w+))");
+    ASSERT_TRUE(literals.contains("fullopen1"));
+    for (const auto& [text, file] : literals) {
+        EXPECT_TRUE(uses.contains(text) || !DomainClass::getClass(text))
+            << qPrintable(text + " of " + file) << " is written in a way that skinIds() does not see";
+    }
 }
 
 TEST(TextIds, BothLanguagesHaveEachThatTheSourceUsesAndHaveItOnce) {
