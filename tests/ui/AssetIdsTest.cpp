@@ -42,14 +42,15 @@ Uses skinIds() {
     collect(uses, R"((?i:skin|clip)(?:Id|Name)?\w*\s*=\s*("\w+"))", name);
     // Ids in tables are known by their shape, as "d_1_2" and "p_tool_3" are, or by their family.
     collect(uses, R"(("[a-z]{1,3}(?:_[a-z]+)?(?:_[a-z]?\d+)+"))", name);
-    collect(uses, R"(("(?:Sound\w*Mc|[a-z]+mc|[a-z]+[hH]ead|(?:tool|color|line)(?:Top|Bottom|Left|Right))"))", name);
+    collect(uses, R"re(("(?:Sound\w*Mc|[a-z]+mc|[a-z]+[hH]ead|(?:tool|color|line)(?:Top|Bottom|Left|Right))"))re",
+            name);
     return uses;
 }
 
 Uses textIds() {
     const QString number = R"(\b(\d+)\b)";
     Uses uses;
-    collect(uses, "LanguageUtil::getText" + ARGUMENTS, number);
+    collect(uses, "(?:LanguageUtil::getText|sendMarqueeMsg)" + ARGUMENTS, number);
     collect(uses, R"((?:[tT]extId|TEXT_ID)\w*\s*[={]\s*(\d+|\{[\d,\s]+\}))", number);
 
     // An error code is the id of its text: each negative one, which the server may send, and those shown by name.
