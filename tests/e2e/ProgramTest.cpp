@@ -11,6 +11,7 @@ namespace {
 using testing::HasSubstr;
 
 constexpr QRgb SPLASH_BLUE = 0xFF2ABBE4;
+constexpr QRgb WHITE = 0xFFFFFFFF;
 constexpr QRgb PORTAL_RED = 0xFFFF0000;
 constexpr auto PORTAL_REQUEST = "/pad/home.do?v=1.1.0216.1&p=apad";
 
@@ -37,9 +38,9 @@ protected:
         printed.clear();
     }
 
-    void startWithPortal() {
+    void startWithPortal(const QString& deviceSettings = {}) {
         screen.emplace();
-        start("[portal]\nsite=" + nginx.httpUrl());
+        start(deviceSettings + "\n[portal]\nsite=" + nginx.httpUrl());
         ASSERT_TRUE(screen->focusWindow("Velquo"));
     }
 
@@ -53,12 +54,17 @@ protected:
 
     const std::string& output() { return printed += process.readAll().toStdString(); }
 
-    bool prints(const char* text) {
-        return waitUntil([&] { return output().find(text) != std::string::npos; }, std::chrono::seconds(90));
+    /// Gives up when the program has ended.
+    bool comesTrue(const std::function<bool()>& condition) {
+        return waitUntil([&] { return process.state() == QProcess::NotRunning || condition(); }, std::chrono::seconds(90)) && condition();
     }
 
-    bool showsAt(QPoint point, const std::function<bool(QRgb)>& accepts) {
-        return waitUntil([&] { return accepts(screen->screenshot().pixel(point)); }, std::chrono::seconds(90));
+    bool prints(const char* text) {
+        return comesTrue([&] { return output().find(text) != std::string::npos; });
+    }
+
+    bool shows(QRgb colour, QPoint point = {1020, 764}) {
+        return comesTrue([&] { return screen->screenshot().pixel(point) == colour; });
     }
 
     int exitStatus() {
@@ -115,7 +121,7 @@ TEST_F(ProgramTest, ThePortalShowsItselfAndThenHandsOverTheClass) {
     servePage("/join.html", R"({"action":"login","sessionId":77,"user_id":5,"role":1,"topTitle":"化学"})");
     startWithPortal();
 
-    ASSERT_TRUE(showsAt({1020, 764}, [](QRgb colour) { return colour == PORTAL_RED; })) << output();
+    ASSERT_TRUE(shows(PORTAL_RED)) << output();
     EXPECT_TRUE(nginx.requests().contains(PORTAL_REQUEST));
     EXPECT_TRUE(hasLoadedWebEngine());
 
@@ -125,15 +131,24 @@ TEST_F(ProgramTest, ThePortalShowsItselfAndThenHandsOverTheClass) {
     }));
     EXPECT_TRUE(prints("topTitle:化学")) << output();
     EXPECT_THAT(output(), testing::Not(HasSubstr("meetingId:13")));
-    EXPECT_TRUE(showsAt({1020, 764}, [](QRgb colour) { return colour != PORTAL_RED; }));
+    EXPECT_TRUE(shows(WHITE, {600, 4}));
 }
 
 TEST_F(ProgramTest, AHiddenPortalPageCanAskForAnUpgrade) {
     servePage("/pad/home.do", R"({"action":"update","msg":"████████","url":"https://school.example/"})");
     startWithPortal();
 
-    EXPECT_TRUE(showsAt({500, 550}, [](QRgb colour) { return colour == 0xFFFFFFFF; })) << output();
+    EXPECT_TRUE(shows(WHITE, {500, 550})) << output();
     EXPECT_EQ(screen->screenshot().pixel(2, 2), SPLASH_BLUE);
+}
+
+TEST_F(ProgramTest, AsAPadItEndsCleanlyWhenItLosesTheFocus) {
+    servePage("/pad/home.do", R"({"action":"init"})");
+    startWithPortal("system=android");
+    ASSERT_TRUE(shows(PORTAL_RED)) << output();
+
+    screen->xdotool({"search", "--onlyvisible", "--name", "Velquo", "windowunmap"});
+    EXPECT_EQ(exitStatus(), 0) << output();
 }
 
 TEST_F(ProgramTest, AnInstalledCopyFindsItsAssetsAndItsWebEngine) {

@@ -1,8 +1,11 @@
 #include "platform/webview/WebPage.h"
 
+#include <QLoggingCategory>
+#include <QOpenGLContext>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QWebEngineView>
+#include <QtWebEngineQuick>
 
 #include <unistd.h>
 
@@ -53,10 +56,14 @@ private:
 };
 
 void prepareEngine() {
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     // The engine's sandbox refuses to start as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // Drawing through OpenGL would have to be prepared at every start of the application, portal or not.
+    // The engine crashes without a shared OpenGL context. Qt would like it made at every start, portal or not, and
+    // warns about this late call; drawing in software keeps the open window clear of that context.
+    if (!QOpenGLContext::globalShareContext())
+        QtWebEngineQuick::initialize();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
