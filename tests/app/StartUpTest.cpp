@@ -4,11 +4,14 @@
 #include "app/resources/VqResUtils.h"
 #include "app/startup/StageReference.h"
 #include "app/startup/VqBeginView.h"
+#include "platform/base/Concat.h"
 #include "platform/text/TextField.h"
 #include "session/user/IUserModel.h"
 #include "support/ClientTest.h"
 #include "support/LogCapture.h"
 #include "support/Nginx.h"
+#include "ui/VqButton.h"
+#include "view/alert/Alert.h"
 
 namespace velquo::test {
 namespace {
@@ -82,6 +85,26 @@ TEST_F(StartUpTest, TriesAMissingAssetTwice) {
     EXPECT_TRUE(waitUntil([&] { return nginx.requests().size() >= 2; }));
     EXPECT_THAT(nginx.requests(), ElementsAre("/a.png", "/a.png"));
     EXPECT_EQ(portal.requests.size(), 1);
+}
+
+TEST_P(DeviceSystemTest, WithoutANetworkAnAlertShowsWhoseButtonIosLacks) {
+    Settings::current().probeUrl = concat("http://127.0.0.1:", freePort());
+    boot({.system = GetParam().system});
+    invoke({});
+
+    ASSERT_TRUE(waitUntil([&] { return find<NoNetWorkAlert>() != nullptr; }));
+    EXPECT_EQ(findAll<VqButton>().size(), GetParam().system == DeviceSystem::IOS_PAD ? 0U : 1U);
+}
+
+TEST_F(StartUpTest, WithANetworkNoAlertShows) {
+    const LogCapture log;
+    const Nginx nginx;
+    Settings::current().probeUrl = nginx.serve("probe", "");
+    boot();
+    invoke({});
+
+    EXPECT_TRUE(waitUntil([&] { return log.contains("connect changed. current status:true"); }));
+    EXPECT_FALSE(find<NoNetWorkAlert>());
 }
 
 TEST_F(StartUpTest, TheUpgradePromptOpensTheLatestWebAddress) {

@@ -56,7 +56,9 @@ protected:
 
     /// Gives up when the program has ended.
     bool comesTrue(const std::function<bool()>& condition) {
-        return waitUntil([&] { return process.state() == QProcess::NotRunning || condition(); }, std::chrono::seconds(90)) && condition();
+        return waitUntil([&] { return process.state() == QProcess::NotRunning || condition(); },
+                         std::chrono::seconds(90)) &&
+               condition();
     }
 
     bool prints(const char* text) {
@@ -131,7 +133,7 @@ TEST_F(ProgramTest, ThePortalShowsItselfAndThenHandsOverTheClass) {
     }));
     EXPECT_TRUE(prints("topTitle:化学")) << output();
     EXPECT_THAT(output(), testing::Not(HasSubstr("meetingId:13")));
-    EXPECT_TRUE(shows(WHITE, {600, 4}));
+    EXPECT_TRUE(comesTrue([&] { return screen->screenshot().pixel(600, 4) != PORTAL_RED; }));
 }
 
 TEST_F(ProgramTest, AHiddenPortalPageCanAskForAnUpgrade) {

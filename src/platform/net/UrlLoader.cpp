@@ -109,8 +109,7 @@ private:
         running_ = false;
         if (const QPointer<QNetworkReply> reply = std::exchange(reply_, nullptr)) {
             reply->disconnect(this);
-            if (reply->error() == QNetworkReply::NoError)
-                reply->abort();
+            reply->abort();
             reply->deleteLater();
         }
         return std::exchange(handlers_, {});

@@ -77,7 +77,20 @@ QJsonObject json(const MeetingVO& meeting) {
             {"remote_port", json(meeting.remote_port)},
             {"audioFMS_url", json(meeting.audioFMS_url)},
             {"videoFMS_url", json(meeting.videoFMS_url)},
-            {"screenShareFMS_url", json(meeting.screenShareFMS_url)}};
+            {"screenShareFMS_url", json(meeting.screenShareFMS_url)},
+            {"tq_url", json(meeting.tq_url)},
+            {"tq_lineName", json(meeting.tq_lineName)},
+            {"chatUrl", json(meeting.chatUrl)},
+            {"msg_review", json(meeting.msg_review)},
+            {"msg_sessionClose", json(meeting.msg_sessionClose)},
+            {"msg_sessionMaxClients", json(meeting.msg_sessionMaxClients)},
+            {"error_sessionIsEnd", json(meeting.error_sessionIsEnd)},
+            {"error_trailOut", json(meeting.error_trailOut)},
+            {"recording_url", json(meeting.recording_url)},
+            {"topTitle", json(meeting.topTitle)},
+            {"meetingDate", json(meeting.meetingDate)},
+            {"language", json(meeting.language)},
+            {"clientConfigUrl", json(meeting.clientConfigUrl)}};
 }
 
 QJsonObject json(const LoginReply& reply) {
