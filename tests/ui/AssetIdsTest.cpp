@@ -50,7 +50,8 @@ Uses skinIds() {
 Uses textIds() {
     const QString number = R"(\b(\d+)\b)";
     Uses uses;
-    collect(uses, "(?:LanguageUtil::getText|sendMarqueeMsg)" + ARGUMENTS, number);
+    collect(uses, "LanguageUtil::getText" + ARGUMENTS, number);
+    collect(uses, R"(namespace MarqueeText \{([^}]*)\})", number);
     collect(uses, R"((?:[tT]extId|TEXT_ID)\w*\s*[={]\s*(\d+|\{[\d,\s]+\}))", number);
 
     // An error code is the id of its text: each negative one, which the server may send, and those shown by name.
