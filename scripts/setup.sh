@@ -37,5 +37,6 @@ build() {
     local preset=$1
     shift
     cmake --preset "$preset" --log-level=WARNING ${CI:+-DVELQUO_WERROR=ON} >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    # Huge pages save the compiler about a quarter of its time.
+    GLIBC_TUNABLES=glibc.malloc.hugetlb=1 cmake --build --preset "$preset" ${1:+--target "$@"}
 }
