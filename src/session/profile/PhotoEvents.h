@@ -27,6 +27,7 @@ struct HttpUserGetProfileEvent : Event {
 /// Tells every head icon of a user what to show.
 struct HeadIconEvent : Event {
     static constexpr EventType UPDATE_PHOTO{"com.velquo.events.view.HeadIconEvent.UPDATE_PHOTO"};
+    static constexpr EventType ISSHOW_HEADICON_BLUR{"com.velquo.events.view.HeadIconEvent.ISSHOW_HEADICON_BLUR"};
 
     HeadIconEvent(EventType type, int userId, QImage bitmap) : Event(type), userId(userId), bitmap(std::move(bitmap)) {}
 

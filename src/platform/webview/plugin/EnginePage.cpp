@@ -1,12 +1,12 @@
 #include "platform/webview/WebPage.h"
 
 #include <QLoggingCategory>
-#include <QOpenGLContext>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QWebEngineView>
 #include <QtWebEngineQuick>
 
+#include <mutex>
 #include <unistd.h>
 
 namespace velquo {
@@ -45,8 +45,11 @@ public:
 
     void hide() override {
         view_->hide();
-        if (QWidget* window = view_->parentWidget())
+        if (QWidget* window = view_->parentWidget()) {
             window->setFocus();
+            // Else the pointer keeps the shape that it had over the link that was clicked last.
+            window->setCursor(Qt::ArrowCursor);
+        }
     }
 
 private:
@@ -62,15 +65,15 @@ void prepareEngine() {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The engine crashes without a shared OpenGL context. Qt would like it made at every start, portal or not, and
     // warns about this late call; drawing in software keeps the open window clear of that context.
-    if (!QOpenGLContext::globalShareContext())
-        QtWebEngineQuick::initialize();
+    QtWebEngineQuick::initialize();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 } // namespace
 
 extern "C" Q_DECL_EXPORT void velquoCreateWebPage(std::unique_ptr<WebPage>& page) {
-    prepareEngine();
+    static std::once_flag prepared;
+    std::call_once(prepared, prepareEngine);
     page = std::make_unique<EnginePage>();
 }
 
