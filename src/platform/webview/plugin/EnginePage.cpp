@@ -6,8 +6,9 @@
 #include <QWebEngineView>
 #include <QtWebEngineQuick>
 
-#include <mutex>
 #include <unistd.h>
+
+#include <mutex>
 
 namespace velquo {
 namespace {
