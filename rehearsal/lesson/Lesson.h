@@ -2,6 +2,7 @@
 
 #include "platform/time/Clock.h"
 #include "rehearsal/Classroom.h"
+#include "rehearsal/Drawings.h"
 #include "rehearsal/Nginx.h"
 #include "rehearsal/lesson/Cast.h"
 #include "rehearsal/lesson/Performer.h"
@@ -46,6 +47,7 @@ public:
     Nginx nginx;
     StandInServer server;
     Classroom classroom{server};
+    Drawings drawings{server};
 
 private:
     void publishProfile(const Character& person) const;

@@ -15,6 +15,7 @@ Seconds playAnimation(Lesson& lesson);
 Seconds playSlides(Lesson& lesson);
 
 // Whiteboard
+Seconds playDrawing(Lesson& lesson);
 
 // Chat
 Seconds playChat(Lesson& lesson);
@@ -33,6 +34,7 @@ constexpr Scene SCENES[] = {
     {"slides", "the teacher steps through a slide deck, which you may browse and zoom", playSlides},
 
     // Whiteboard
+    {"drawing", "the teacher sketches the Sun and the Earth on the whiteboard", playDrawing},
 
     // Chat
     {"chat", "classmates chat with smileys and balloons; open the chat column at the top right", playChat},
