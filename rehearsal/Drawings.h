@@ -4,7 +4,8 @@
 #include "service/constants/FileConstants.h"
 #include "service/constants/PaintConstants.h"
 
-#include <QPolygonF>
+#include <QList>
+#include <QPointF>
 
 namespace velquo::rehearsal {
 
@@ -18,7 +19,7 @@ struct Drawn {
     PaintToolType type = PaintToolType::FREE_DRAW;
     PaintConst action = PaintConst::ADD;
     /// The track of a free line, or the start and the end of a shape.
-    QPolygonF points{};
+    QList<QPointF> points{};
     QPointF position{};
     QString text{};
     int color = 0xFF0000;

@@ -23,14 +23,14 @@ QPointF around(QPointF centre, double radius, double degrees) {
     return centre + radius * QPointF{qCos(qDegreesToRadians(degrees)), ROUNDNESS * qSin(qDegreesToRadians(degrees))};
 }
 
-QPolygonF boxAround(QPointF centre, double radius) {
+QList<QPointF> boxAround(QPointF centre, double radius) {
     const QPointF corner{radius, ROUNDNESS * radius};
-    return QList{centre - corner, centre + corner};
+    return {centre - corner, centre + corner};
 }
 
 /// A circle as a hand draws it.
-QPolygonF orbit(QPointF centre, double radius) {
-    QPolygonF track;
+QList<QPointF> orbit(QPointF centre, double radius) {
+    QList<QPointF> track;
     for (int degrees = 0; degrees <= 360; degrees += 4)
         track.append(around(centre, radius + 4 * qSin(qDegreesToRadians(5.0 * degrees)), degrees));
     return track;
@@ -49,7 +49,7 @@ std::vector<Drawn> sketch(const Lesson& lesson) {
                         disc(SUN, 130, 0xFABE08)};
     for (int degrees = 0; degrees < 360; degrees += 45) {
         objects.push_back({.type = LINE,
-                           .points = QList{around(SUN, 160, degrees), around(SUN, 210, degrees)},
+                           .points = {around(SUN, 160, degrees), around(SUN, 210, degrees)},
                            .color = 0xFF7300,
                            .thickness = 12});
     }
@@ -59,7 +59,7 @@ std::vector<Drawn> sketch(const Lesson& lesson) {
                     disc(EARTH, 60, 0x2ABBE4),
                     label(lesson.text("地球", "Earth"), EARTH + QPointF{76, 0}),
                     disc(MOON, 20, 0x6B7C8F),
-                    {.type = ARROW, .points = QList{around(SUN, 550, -28), around(SUN, 550, -50)}},
+                    {.type = ARROW, .points = {around(SUN, 550, -28), around(SUN, 550, -50)}},
                     label(lesson.text("一圈就是一年", "once a year"), around(SUN, 600, -44))});
     for (int id = 0; Drawn & object : objects)
         object.id = ++id;

@@ -210,10 +210,10 @@ TEST_F(DrawingToolsTest, APresentationOnALargeScreenWorksAtTwiceTheRecordsUnits)
     const auto sent = takeSent();
     ASSERT_THAT(sent, SizeIs(1));
     EXPECT_EQ(sent[0].frame, 0);
-    EXPECT_EQ(sent[0].objects[0].points, QPolygonF({{50, 100}, {150, 200}}));
+    EXPECT_EQ(sent[0].objects[0].points, (QList<QPointF>{{50, 100}, {150, 200}}));
     EXPECT_EQ(sent[0].objects[0].thickness, 2);
 
-    drawings.draw(TEACHER, {.fileId = DOCUMENT, .objects = {{.points = {{{300, 100}, {400, 100}}}, .thickness = 4}}});
+    drawings.draw(TEACHER, {.fileId = DOCUMENT, .objects = {{.points = {{300, 100}, {400, 100}}, .thickness = 4}}});
     sync();
     EXPECT_EQ(PaintSprite::find(*canvas(), 1)->bounds(), QRectF(596, 196, 208, 8));
 

@@ -22,7 +22,7 @@ protected:
     void teacherDraws(int id, int page = 0, int roomId = 1, PaintConst action = PaintConst::ADD) {
         const QPointF corner{300.0 * id, 300};
         const Drawn square{
-            .id = id, .type = Brush::RECTANGE, .action = action, .points = {{corner, corner + QPointF{200, 200}}}};
+            .id = id, .type = Brush::RECTANGE, .action = action, .points = {corner, corner + QPointF{200, 200}}};
         drawings.draw(TEACHER, {.fileId = fileId, .page = page, .objects = {square}}, roomId);
     }
 
@@ -230,7 +230,7 @@ TEST_F(PaintFlowTest, AbsurdRecordsDoNoHarm) {
         for (const double value : {NOT_A_NUMBER, infinity, -3e38}) {
             drawing.objects.push_back({.id = static_cast<int>(drawing.objects.size()),
                                        .type = type,
-                                       .points = {{{value, 5}, {700, -value}}},
+                                       .points = {{value, 5}, {700, -value}},
                                        .position = {drawing.objects.size() % 2 == 0 ? 0 : value, 0},
                                        .thickness = -56,
                                        .alphaPercent = -7 + 900 * (value > 0)});
