@@ -15,6 +15,12 @@ namespace {
 constexpr QSize BOARD_SIZE{2048, 1536};
 constexpr int FULL_PAGE = 2000;
 
+double threadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 /// The whole client on the large screen. Page 0 of its whiteboard holds some strokes, and page 1 none.
 class Board : public WhiteboardTest {
 public:
@@ -28,12 +34,17 @@ public:
         stage->render();
     }
 
-    /// Times `action` up to the painted stage.
+    /// Times `action` up to the painted stage. The cost is this thread's processor time, which other load on the
+    /// machine hardly changes; the time by the clock is a counter.
     void measure(benchmark::State& state, const std::function<void()>& action) {
         const auto start = std::chrono::steady_clock::now();
+        const double startCost = threadSeconds();
         action();
         stage->render();
-        state.SetIterationTime(Seconds{std::chrono::steady_clock::now() - start}.count());
+        state.SetIterationTime(threadSeconds() - startCost);
+        auto& elapsed = state.counters["elapsed_ms"];
+        elapsed.value += Seconds{std::chrono::steady_clock::now() - start} / 1ms;
+        elapsed.flags = benchmark::Counter::kAvgIterations;
     }
 
     /// As the packer raises it.
@@ -116,15 +127,17 @@ void barePainter(benchmark::State& state) {
     Board board{FULL_PAGE};
     QImage image = board.stage->image().copy();
     for (auto _ : state) {
+        board.measure(state, [&] {
         QPainter painter{&image};
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(board.canvas()->globalTransform());
         painter.setPen(QPen{Qt::red, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
         for (const QPolygonF& line : board.strokes)
             painter.drawPolyline(line);
+        });
     }
 }
-BENCHMARK(barePainter)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(barePainter)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velquo::test

@@ -1,6 +1,5 @@
 #include "paint/bars/PaintDrawBar.h"
 
-#include "platform/display/Stage.h"
 #include "ui/VqImage.h"
 
 namespace velquo {
@@ -93,16 +92,11 @@ void PaintDrawBar::onDiscTap() {
     followScreenTapsWhileOpen();
 }
 
-void PaintDrawBar::onScreenTap(PointerEvent& event) {
-    if (!contains(event.targetAs<Node>()))
-        hide();
-}
-
 void PaintDrawBar::followScreenTapsWhileOpen() {
-    if (Stage* root = stage(); root && (tools_.isOpen() || shapes_.isOpen()))
-        root->addEventListener(PointerEvent::CLICK, this, &PaintDrawBar::onScreenTap);
-    else if (root)
-        root->removeEventListener(PointerEvent::CLICK, this, &PaintDrawBar::onScreenTap);
+    if (tools_.isOpen() || shapes_.isOpen())
+        outsideTap_.watch();
+    else
+        outsideTap_.stopWatching();
 }
 
 } // namespace velquo

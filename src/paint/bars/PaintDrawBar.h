@@ -2,6 +2,7 @@
 
 #include "paint/Brush.h"
 #include "paint/bars/PaintBar.h"
+#include "ui/OutsideTap.h"
 
 namespace velquo {
 
@@ -36,13 +37,13 @@ private:
     void onToolTap(const Tool& tool);
     void onShapeTap();
     void onDiscTap();
-    void onScreenTap(PointerEvent& event);
     void followScreenTapsWhileOpen();
 
     PopupList tools_;
     PopupList shapes_;
     std::shared_ptr<Sprite> disc_;
     std::shared_ptr<VqImage> image_;
+    OutsideTap outsideTap_{*this, {this, &PaintDrawBar::hide}};
     const Tool* lastShape_ = nullptr;
 };
 

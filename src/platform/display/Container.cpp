@@ -81,6 +81,7 @@ void Container::attach(const std::shared_ptr<Node>& child, int index) {
     child->shownExtent_.reset();
     if (cache_)
         cache_->childInserted(index);
+    markLowerChildren();
     child->markChanged();
 }
 
@@ -93,6 +94,7 @@ void Container::detach(Node& child) {
     child.parent_ = nullptr;
     children_.erase(place);
     child.markChanged();
+    markLowerChildren();
     markPath();
 }
 

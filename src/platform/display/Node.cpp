@@ -216,7 +216,14 @@ void Node::markPath() {
             return;
         if (!node->parent_)
             node->rootChanged();
+        else if (node->parent_->children().back().get() != node)
+            node->parent_->markLowerChildren();
     }
+}
+
+void Node::markLowerChildren() {
+    lowerChildrenPending_ = true;
+    lowerChildrenExtent_.reset();
 }
 
 const QRectF& Node::extent() const {
@@ -228,12 +235,20 @@ const QRectF& Node::extent() const {
 }
 
 QRectF Node::measureExtent() const {
-    QRectF area = contentBounds();
-    for (const auto& child : children()) {
-        if (child->isShown())
-            area |= child->extent();
-    }
-    return visiblePartInParent(area);
+    const auto extentOf = [](std::span<const std::shared_ptr<Node>> nodes) {
+        QRectF area;
+        for (const auto& node : nodes) {
+            if (node->isShown())
+                area |= node->extent();
+        }
+        return area;
+    };
+    const auto nodes = children();
+    if (nodes.empty())
+        return visiblePartInParent(contentBounds());
+    if (!lowerChildrenExtent_)
+        lowerChildrenExtent_ = extentOf(nodes.first(nodes.size() - 1));
+    return visiblePartInParent(contentBounds() | *lowerChildrenExtent_ | extentOf(nodes.last(1)));
 }
 
 QRectF Node::visiblePartInParent(QRectF localArea) const {
@@ -286,7 +301,8 @@ void Node::collectDamage(Damage& damage) {
 
 void Node::collectChildDamage(Damage& damage) {
     const auto nodes = children();
-    for (std::size_t index = 0; index < nodes.size(); ++index) {
+    const bool walksAll = std::exchange(lowerChildrenPending_, false) || nodes.empty();
+    for (std::size_t index = walksAll ? 0 : nodes.size() - 1; index < nodes.size(); ++index) {
         Node& child = *nodes[index];
         if (!child.pending_)
             continue;

@@ -165,6 +165,7 @@ private:
     /// All that the node may paint or be hit in, in the parent's coordinates.
     const QRectF& extent() const;
     QRectF measureExtent() const;
+    void markLowerChildren();
     QRectF visiblePartInParent(QRectF localArea) const;
     QTransform maskToParent() const;
     /// Adds what has changed since the last call, in the parent's coordinates.
@@ -179,6 +180,10 @@ private:
     mutable QRectF extent_;
     Node* maskedNode_ = nullptr;
     QString name_;
+
+    // While only the topmost child changes, as when a finger draws, those beneath it are not walked at all.
+    bool lowerChildrenPending_ = false;
+    mutable std::optional<QRectF> lowerChildrenExtent_;
 
     Container* parent_ = nullptr;
     bool onStage_ = false; ///< What the node was last told.
