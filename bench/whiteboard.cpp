@@ -128,12 +128,12 @@ void barePainter(benchmark::State& state) {
     QImage image = board.stage->image().copy();
     for (auto _ : state) {
         board.measure(state, [&] {
-        QPainter painter{&image};
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(board.canvas()->globalTransform());
-        painter.setPen(QPen{Qt::red, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
-        for (const QPolygonF& line : board.strokes)
-            painter.drawPolyline(line);
+            QPainter painter{&image};
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setTransform(board.canvas()->globalTransform());
+            painter.setPen(QPen{Qt::red, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+            for (const QPolygonF& line : board.strokes)
+                painter.drawPolyline(line);
         });
     }
 }

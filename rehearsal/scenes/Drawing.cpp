@@ -53,14 +53,13 @@ std::vector<Drawn> sketch(const Lesson& lesson) {
                            .color = 0xFF7300,
                            .thickness = 12});
     }
-    objects.insert(objects.end(),
-                   {label(lesson.text("太阳", "Sun"), SUN - QPointF{48, 32}),
-                    {.points = orbit(SUN, EARTH.x() - SUN.x()), .color = 0xB1BECB, .thickness = 6},
-                    disc(EARTH, 60, 0x2ABBE4),
-                    label(lesson.text("地球", "Earth"), EARTH + QPointF{76, 0}),
-                    disc(MOON, 20, 0x6B7C8F),
-                    {.type = ARROW, .points = {around(SUN, 550, -28), around(SUN, 550, -50)}},
-                    label(lesson.text("一圈就是一年", "once a year"), around(SUN, 600, -44))});
+    objects.insert(objects.end(), {label(lesson.text("太阳", "Sun"), SUN - QPointF{48, 32}),
+                                   {.points = orbit(SUN, EARTH.x() - SUN.x()), .color = 0xB1BECB, .thickness = 6},
+                                   disc(EARTH, 60, 0x2ABBE4),
+                                   label(lesson.text("地球", "Earth"), EARTH + QPointF{76, 0}),
+                                   disc(MOON, 20, 0x6B7C8F),
+                                   {.type = ARROW, .points = {around(SUN, 550, -28), around(SUN, 550, -50)}},
+                                   label(lesson.text("一圈就是一年", "once a year"), around(SUN, 600, -44))});
     for (int id = 0; Drawn & object : objects)
         object.id = ++id;
     return objects;

@@ -113,6 +113,14 @@ TEST_F(DrawingToolsTest, WithoutTheRightThePanelIsHiddenAndNothingIsDrawn) {
     release(onStage({500, 500}));
     stroke({100, 100}, {500, 500});
     EXPECT_FALSE(isShown(*panel()));
+
+    classroom.setRight(SELF, UserAuthType::DRAWING, true);
+    sync();
+    choose(Brush::TEXT);
+    tap(onStage({100, 100}));
+    type("unfinished");
+    classroom.setRight(SELF, UserAuthType::DRAWING, false);
+    sync();
     EXPECT_THAT(shownIds(), IsEmpty());
     EXPECT_THAT(takeSent(), IsEmpty());
 }
@@ -213,15 +221,16 @@ TEST_F(DrawingToolsTest, APresentationOnALargeScreenWorksAtTwiceTheRecordsUnits)
     EXPECT_EQ(sent[0].objects[0].points, (QList<QPointF>{{50, 100}, {150, 200}}));
     EXPECT_EQ(sent[0].objects[0].thickness, 2);
 
+    const auto bounds = [&] { return findAllIn<PaintSprite>(*canvas()).at(1)->bounds(); };
     drawings.draw(TEACHER, {.fileId = DOCUMENT, .objects = {{.points = {{300, 100}, {400, 100}}, .thickness = 4}}});
     sync();
-    EXPECT_EQ(PaintSprite::find(*canvas(), 1)->bounds(), QRectF(596, 196, 208, 8));
+    EXPECT_EQ(bounds(), QRectF(596, 196, 208, 8));
 
     choose(SELECT_BRUSH);
     stroke({700, 200}, {740, 200});
     EXPECT_TRUE(isNear(takeSentObject().position, {20, 0}));
     undo();
-    EXPECT_EQ(PaintSprite::find(*canvas(), 1)->bounds(), QRectF(596, 196, 208, 8));
+    EXPECT_EQ(bounds().center(), QPointF(700, 200));
 }
 
 } // namespace

@@ -37,9 +37,9 @@ protected:
     std::map<int, QString> heldObjects() const {
         std::map<int, QString> objects;
         for (const PaintVO& paint : model<PaintModel>().getPaintById(fileId, 0)) {
-            objects[paint.paintId] = concat(paint.paintObjectType, " at ", qRound(paint.x), ",", qRound(paint.y), " ",
-                                            paint.style.color, " ", paint.style.thickness, " ", paint.style.alpha, " ",
-                                            paint.track.size(), " ", paint.text);
+            objects[paint.paintId] =
+                concat(paint.paintObjectType, " at ", qRound(paint.x), ",", qRound(paint.y), " ", paint.style.color,
+                       " ", paint.style.thickness, " ", paint.style.alpha, " ", paint.track.size(), " ", paint.text);
         }
         return objects;
     }
@@ -266,7 +266,8 @@ TEST_F(PaintFlowTest, AuthorWatcherAndLateJoinerAgreeAfterARandomRun) {
         use(SELECT_BRUSH);
         for (int attempt = 0; attempt < 3000; ++attempt) {
             const QPointF point = anywhere();
-            if (const auto display = displayTouched(stage->nodeAt(onStage(point)).get()); display && display->paint().paintId != BATON_ID) {
+            if (const auto display = displayTouched(stage->nodeAt(onStage(point)).get());
+                display && display->paint().paintId != BATON_ID) {
                 tap(onStage(point));
                 return point;
             }
@@ -283,10 +284,22 @@ TEST_F(PaintFlowTest, AuthorWatcherAndLateJoinerAgreeAfterARandomRun) {
         drawShape,
         [&] { use(Brush::TEXT), write(anywhere(), "文字 text"); },
         [&] { use(Brush::BATON), tap(onStage(anywhere())); },
-        [&] { if (const auto point = selectSomething()) stroke(*point, anywhere()); },
-        [&] { if (selectSomething()) pickColor(below(9)); },
-        [&] { if (selectSomething()) deleteSelected(); },
-        [&] { for (int count = below(4); count >= 0; --count) undo(); },
+        [&] {
+            if (const auto point = selectSomething())
+                stroke(*point, anywhere());
+        },
+        [&] {
+            if (selectSomething())
+                pickColor(below(9));
+        },
+        [&] {
+            if (selectSomething())
+                deleteSelected();
+        },
+        [&] {
+            for (int count = below(4); count >= 0; --count)
+                undo();
+        },
         [&] { redo(), redo(); },
     };
     for (int step = 0; step < 140; ++step) {

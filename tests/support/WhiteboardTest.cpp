@@ -27,6 +27,7 @@ void WhiteboardTest::showDocument(FileType type, QSize pageSize) {
     classroom.files[DOCUMENT] = {.id = DOCUMENT,
                                  .type = type,
                                  .path = "doc/file.jpg",
+                                 .remoteUrl = nginx.httpUrl(concat(FILES, "77/doc/file.jpg")),
                                  .status = codeOf(FileStatus::OPEN),
                                  .pageCount = 3,
                                  .frame = 0,
@@ -98,10 +99,10 @@ void WhiteboardTest::tapListItem(const QString& name) {
 
 void WhiteboardTest::choose(Brush brush) {
     static const std::map<Brush, QStringList> taps{
-        {SELECT_BRUSH, {"t1Mc"}},        {Brush::BATON, {"t8Mc"}},
-        {Brush::FREE_DRAW, {"t7Mc"}},    {Brush::ARROW, {"t9Mc"}},
-        {Brush::TEXT, {"t2Mc"}},         {Brush::FOLLOW_FRAME, {"t3Mc"}},
-        {Brush::LINE, {"t6Mc", "t5Mc"}}, {Brush::RECTANGE, {"t6Mc", "t51Mc"}},
+        {SELECT_BRUSH, {"t1Mc"}},          {Brush::BATON, {"t8Mc"}},
+        {Brush::FREE_DRAW, {"t7Mc"}},      {Brush::ARROW, {"t9Mc"}},
+        {Brush::TEXT, {"t2Mc"}},           {Brush::FOLLOW_FRAME, {"t3Mc"}},
+        {Brush::LINE, {"t6Mc", "t5Mc"}},   {Brush::RECTANGE, {"t6Mc", "t51Mc"}},
         {Brush::CIRCLE, {"t6Mc", "t52Mc"}}};
     tap(centreOf(findAllIn<PaintDrawBar>(*panel()).front()->handle()));
     for (const QString& name : taps.at(brush))

@@ -39,12 +39,13 @@ void DocumentContainerView::init() {
 void DocumentContainerView::setSize(double width, double height) {
     VelquoSprite::setSize(width, height);
     setClipWindow(rect);
-    paintTool_->setSize(width, height);
     zoomLayer_->setSize(width, height);
     resetPaintSize();
     placeBackground();
     filePlay_->setPosition((width - filePlay_->rect.width()) / 2,
                            height - filePlay_->rect.height() - PLAYER_BOTTOM_MARGIN);
+    // The page player would cover the paint bars and their lists.
+    paintTool_->setSize(width, filePlay_->y());
     if (loadingCircle_)
         loadingCircle_->setWH(toInt32(width), toInt32(height));
 }

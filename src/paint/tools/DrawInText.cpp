@@ -75,6 +75,18 @@ void DrawInText::completeHandler() {
         announce(std::move(*change));
 }
 
+void DrawInText::remove() {
+    BaseDrawIn::remove();
+    if (!field_)
+        return;
+    closeField();
+    if (editedId_)
+        field_->setText(display_->paint().text);
+    else
+        display_->destroy();
+    field_ = nullptr;
+}
+
 void DrawInText::describe(PaintVO& record) const {
     record.text = field_->text();
 }

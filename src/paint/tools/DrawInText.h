@@ -10,6 +10,7 @@ public:
     DrawInText() : BaseDrawIn(PaintToolType::TEXT) {}
 
     void completeHandler() override;
+    void remove() override;
 
 private:
     void onMouseDown(QPointF point, Node* target) override;

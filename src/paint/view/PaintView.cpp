@@ -54,8 +54,10 @@ CanvasKind PaintView::kind() const {
 
 void PaintView::changeBursh(Brush brushType, const std::optional<PaintStyleVO>& style) {
     if (const auto tool = std::exchange(inputTool_, nullptr)) {
+        // The brush is cancelled when the right or the document is gone, and then an open text is dropped.
+        if (brushType != NO_BRUSH)
+            tool->completeHandler();
         tool->remove();
-        tool->completeHandler();
     }
     inputTool_ = DrawTool::getInBrush(brushType);
     if (inputTool_) {
