@@ -88,6 +88,19 @@ TEST_P(ScreenShare, NeitherTheOwnNorAnotherRoomsIsPlayed) {
     EXPECT_FALSE(isShown(*view()));
 }
 
+TEST_P(ScreenShare, EndsOnMovingToARoomWhereTheOwnUserShares) {
+    classroom.rooms.at(1).screenShare = "VelquoCam1";
+    classroom.rooms[2] = {.id = 2, .screenShare = "VelquoCam5"};
+    enterClass();
+    ASSERT_TRUE(waitUntil([&] { return view()->visible(); }));
+
+    classroom.move(SELF, 2);
+    sync();
+    ASSERT_EQ(self()->roomId(), 2);
+    EXPECT_FALSE(view()->visible());
+    EXPECT_FALSE(isPlayed("VelquoCam1"));
+}
+
 INSTANTIATE_TEST_SUITE_P(SizeClass, ScreenShare, testing::Values(1, 2));
 
 } // namespace

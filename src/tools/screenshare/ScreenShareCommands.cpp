@@ -51,9 +51,9 @@ void OwnRoomShareCommand::execute() {
 }
 
 void CheckScreenShareCommand::apply(const RoomSettingVO& setting, const UserVO& self) {
-    if (!isSharedBy(setting, self.userId))
-        dispatch(ScreenShareEvent{ScreenShareEvent::SYNC_SCREEN_SHARE});
-    else if (setting.isScreenShare)
+    // Also for the sharer, who may still be playing the share of the room that it has left.
+    dispatch(ScreenShareEvent{ScreenShareEvent::SYNC_SCREEN_SHARE});
+    if (setting.isScreenShare && isSharedBy(setting, self.userId))
         dispatch(ScreenShareEvent{ScreenShareEvent::OPEN_SCREEN_SHARE});
 }
 
