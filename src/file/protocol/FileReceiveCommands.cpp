@@ -102,9 +102,9 @@ void ReFileAssignFileCommand::execute() {
 }
 
 void ReFileRemoveFileCommand::execute() {
-    const auto [listId, fileId] = std::get<RemovedFile>(event().result);
-    Logger::log(
-        concat(R"([文件][lib] ReFileRemoveFileCommand result={"listId":)", listId, R"(,"fileId":)", fileId, "}"));
+    const auto& removed = std::get<RemovedFile>(event().result);
+    Logger::log("[文件][lib] ReFileRemoveFileCommand result=" + JsonParser::toString(removed));
+    const int fileId = removed.fileId;
     if (const auto room = ownRoom(); room && fileId != 0) {
         if (fileId == room->focusDocumentId)
             dispatch(FileEvent{FileEvent::CLOSE, fileId, fileModel->getFile(fileId)});
@@ -115,9 +115,8 @@ void ReFileRemoveFileCommand::execute() {
 }
 
 void ReFileAddFileCommand::execute() {
-    const auto& [listId, files] = event().result;
-    Logger::log(
-        concat(R"([文件][lib] ReFileAddFileCommand result={"listId":)", listId, R"(,"files":)", files.size(), "}"));
+    Logger::log("[文件][lib] ReFileAddFileCommand result=" + JsonParser::toString(event().result));
+    const FileList& files = event().result.files;
     for (const auto& file : files) {
         if (file->roomId == 0)
             file->roomId = ownRoomId();

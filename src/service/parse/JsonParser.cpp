@@ -128,13 +128,12 @@ QJsonObject json(const PackFileCmdOt_4& state) {
             {"openUserId", json(state.openUserId)}};
 }
 
-QJsonObject json(const PackFileCmdOt_7& state) {
-    return {{"id", json(state.id)},
-            {"status", json(state.status)},
-            {"seekTime", json(state.seekTime)},
-            {"sequence", json(state.sequence)},
-            {"maxTime", json(state.maxTime)},
-            {"minTime", json(state.minTime)}};
+QJsonObject json(const AddedFiles& added) {
+    return {{"listId", json(added.listId)}, {"files", json(added.files)}};
+}
+
+QJsonObject json(const RemovedFile& removed) {
+    return {{"listId", json(removed.listId)}, {"fileId", json(removed.fileId)}};
 }
 
 QJsonObject json(const NavTabChange& change) {
@@ -214,8 +213,12 @@ QString JsonParser::toString(const PackFileCmdOt_4& state) {
     return text(json(state));
 }
 
-QString JsonParser::toString(const PackFileCmdOt_7& state) {
-    return text(json(state));
+QString JsonParser::toString(const AddedFiles& added) {
+    return text(json(added));
+}
+
+QString JsonParser::toString(const RemovedFile& removed) {
+    return text(json(removed));
 }
 
 QString JsonParser::toString(const NavTabChange& change) {

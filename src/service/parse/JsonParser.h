@@ -6,6 +6,7 @@
 
 namespace velquo {
 
+struct AddedFiles;
 struct CommandVo;
 struct LoginReply;
 struct MeetingVO;
@@ -14,7 +15,7 @@ struct PackChatCmdOut_1;
 struct PackCmdInVO;
 struct PackFileCmdOt_3;
 struct PackFileCmdOt_4;
-struct PackFileCmdOt_7;
+struct RemovedFile;
 struct UserVO;
 
 /// The JSON text of a record, for log lines. The session's token is never part of it.
@@ -27,7 +28,8 @@ namespace JsonParser {
 [[nodiscard]] QString toString(const PackChatCmdOut_1& line);
 [[nodiscard]] QString toString(const PackFileCmdOt_3& state);
 [[nodiscard]] QString toString(const PackFileCmdOt_4& state);
-[[nodiscard]] QString toString(const PackFileCmdOt_7& state);
+[[nodiscard]] QString toString(const AddedFiles& added);
+[[nodiscard]] QString toString(const RemovedFile& removed);
 [[nodiscard]] QString toString(const NavTabChange& change);
 [[nodiscard]] QString toString(const CommandVo& command);
 [[nodiscard]] QString toString(const std::vector<int>& ids);

@@ -15,6 +15,7 @@ struct CountDownFacts {
     int classRoomID = 0;
 };
 
+/// The countdown's facts, shared by its commands and the animation layer.
 class ICountDownIngModel : public CountDownFacts {
 public:
     virtual ~ICountDownIngModel() = default;

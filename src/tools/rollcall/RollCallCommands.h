@@ -51,6 +51,7 @@ private:
     Inject<IUserModel> userModel{this};
 };
 
+/// Sends a draw to the others in the room.
 class SeSystemRandomSelectCommand : public SendCommand<PackSystemToServerEvent> {
 public:
     void execute() override;

@@ -5,6 +5,7 @@
 
 namespace velquo {
 
+/// The pad's roll-call state. Without the teacher's popup, every draw replaces the last.
 class RollCallModel : public IRollCallModel {
 public:
     [[nodiscard]] const std::vector<int>& selectUserIds() const override { return selection_; }

@@ -66,6 +66,7 @@ class SyncScrrenShareCommand : public OwnRoomShareCommand {
     Inject<IStreamService> streamService{this};
 };
 
+/// Tells the others in the room that a share has started or ended.
 class SeSystemSyncScreenShareCommand : public SendCommand<PackSystemToServerEvent> {
 public:
     void execute() override;

@@ -58,11 +58,13 @@ private:
 
 // The teacher's side.
 
+/// Sends a new setting word to the whole session.
 class SeSystemSyncSettingCommand : public SendCommand<PackSystemToServerSyncSettingEvent> {
 public:
     void execute() override;
 };
 
+/// Sends a class-wide change of rights.
 class SeSystemChangeAllSettingCommand : public SendCommand<PackSystemToServerChangeSettingEvent> {
 public:
     void execute() override;

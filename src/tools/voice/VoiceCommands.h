@@ -57,11 +57,13 @@ class ReSystemModifyVoiceSetting4Pad : public ReSystemModifyVoiceSetting {
     void update2UI(int userId, const std::shared_ptr<AudioSettingVO>& setting) override;
 };
 
+/// Asks the server for a user's voice settings.
 class SeSystemGetVoiceSettingCommand : public SendCommand<PackSystemToServerGetVoiceSettingEvent> {
 public:
     void execute() override;
 };
 
+/// Leaves the own voice settings with the server.
 class SeSystemSetVoiceSettingCommand : public SendCommand<PackSystemToServerSetVoiceSettingEvent> {
 public:
     void execute() override;

@@ -57,14 +57,17 @@ public:
 
 // The teacher's dialog can edit any user's settings; only the own ones reach the own devices and the local store.
 
+/// Applies and publishes one changed value.
 class TeachAudioSettingChange : public VoiceDialogCommand {
     void apply(AudioSettingVO& setting) override;
 };
 
+/// Restores the defaults and, unlike a student, publishes them.
 class TeachSpeechHuiFuCommand : public VoiceDialogCommand {
     void apply(AudioSettingVO& setting) override;
 };
 
+/// Closes the teacher's dialog.
 class TeachSpeechCloseCommand : public VoiceDialogCommand {
 public:
     void execute() override;
@@ -73,6 +76,7 @@ private:
     void apply(AudioSettingVO& setting) override;
 };
 
+/// The same button in the teacher's dialog.
 class TeachSystemBtnClick : public StudentSystemBtnClick {};
 
 } // namespace velquo
