@@ -4,6 +4,7 @@
 #include "session/profile/PhotoEvents.h"
 #include "session/user/UserModelEvents.h"
 #include "support/ClientTest.h"
+#include "support/ShownTexts.h"
 #include "ui/VqButton.h"
 #include "view/mview/VqUserCanvas.h"
 
@@ -56,15 +57,6 @@ protected:
         auto found = findAllIn<T>(root);
         std::erase_if(found, [](const auto& node) { return !isShown(*node); });
         return found;
-    }
-
-    /// The texts of the labels that show, in the order of the tree.
-    static QStringList textsIn(const Node& root) {
-        QStringList texts;
-        for (const auto& label : shownIn<KxLabel>(root))
-            texts << label->text();
-        texts.removeAll("");
-        return texts;
     }
 };
 

@@ -150,7 +150,7 @@ TEST_F(OwnCardTest, TipsShowTheWholeNameOrTheMissingRightForTwoSeconds) {
     advance(1.5s);
     tap(camera);
     advance(1.5s);
-    EXPECT_THAT(textsIn(*find<VQUserTipsView>()), ElementsAre(LanguageUtil::getText(583)));
+    EXPECT_THAT(shownTexts(*find<VQUserTipsView>()), ElementsAre(LanguageUtil::getText(583)));
     logOut();
     EXPECT_FALSE(find<VQUserTipsView>());
 }

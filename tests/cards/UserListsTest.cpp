@@ -31,7 +31,7 @@ protected:
         QStringList seen;
         for (const auto& item : shownIn<VqListUserItemView>(*stage)) {
             if (QRectF(0, 0, 210, 768).contains(centreOf(*item)))
-                seen += textsIn(*item);
+                seen += shownTexts(*item);
         }
         return seen;
     }
@@ -75,7 +75,7 @@ TEST_F(UserListTest, StandsStillWhileTheOwnUserIsInAGroupRoom) {
     sendList(1, users(2));
     sendList(2, users(5));
     raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 100});
-    EXPECT_THAT(textsIn(*find<VqUserGroupView>()), ElementsAre("u100", "u101"));
+    EXPECT_THAT(shownTexts(*find<VqUserGroupView>()), ElementsAre("u100", "u101"));
 }
 
 class VideoPickerTest : public CardsTest {
@@ -109,7 +109,7 @@ TEST_F(VideoPickerTest, DotsTurnThePagesAndAPickClosesIt) {
     EXPECT_EQ(closings.size(), 1U);
 
     open(1);
-    EXPECT_THAT(textsIn(*picker), ElementsAre("u100"));
+    EXPECT_THAT(shownTexts(*picker), ElementsAre("u100"));
     EXPECT_TRUE(dotBar->children().empty());
 }
 
@@ -137,7 +137,7 @@ TEST_F(VideoPickerTest, TheBadgeOpensItOnlyWhenThereIsAChoice) {
         UserModelEvent event{UserModelEvent::UPDATE_VIDEO_USER_NUM, 0};
         event.videoNum = count;
         raise(event);
-        EXPECT_EQ(textsIn(*canvas().studentView()).join(""), count == 0 ? "" : QString::number(count));
+        EXPECT_EQ(shownTexts(*canvas().studentView()).join(""), count == 0 ? "" : QString::number(count));
         tap(canvas().studentView()->localToGlobal({146, 22}));
     }
     EXPECT_EQ(requests.size(), 1U);
@@ -165,20 +165,20 @@ TEST_F(GroupColumnTest, TilesFollowTheListAndComeBackAlive) {
     EXPECT_EQ(voices.size(), 5U);
     sendGroup(1);
     raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 103});
-    EXPECT_THAT(textsIn(*column), ElementsAre("me", "u100"));
+    EXPECT_THAT(shownTexts(*column), ElementsAre("me", "u100"));
 
     sendGroup(3);
     raise(UserModelEvent{UserModelEvent::BE_REMOVED, 100});
     sendPhoto(102);
     advance(2s);
-    EXPECT_THAT(textsIn(*column), ElementsAre("me", "u101", "u102"));
+    EXPECT_THAT(shownTexts(*column), ElementsAre("me", "u101", "u102"));
     EXPECT_EQ(pixel(centreOf(*shownIn<RoundHead>(*column).at(2))), PHOTO_COLOUR);
     EXPECT_EQ(shownIn<LeftGroupUserView>(*column).at(2)->y(), 420);
 
     sendList(1, users(1));
     EXPECT_FALSE(find<LeftGroupUserView>());
     sendGroup(1);
-    EXPECT_THAT(textsIn(*column), ElementsAre("me", "u100"));
+    EXPECT_THAT(shownTexts(*column), ElementsAre("me", "u100"));
 }
 
 TEST_F(GroupColumnTest, OnlyTheOwnTileHasAMicrophoneWhichFollowsTapsAndNotices) {
@@ -210,12 +210,12 @@ TEST_F(GroupColumnTest, TheTeacherHasTheTopPlaceOnlyWhileInTheRoom) {
     for (const auto& depart : departures) {
         raise(LeaderSpEvent{LeaderSpEvent::UPDATE, teacher});
         advance(2s);
-        EXPECT_THAT(textsIn(*column), ElementsAre("林老师", "me", "u100"));
+        EXPECT_THAT(shownTexts(*column), ElementsAre("林老师", "me", "u100"));
         EXPECT_EQ(findAllIn<VqScrollList>(*column).at(0)->y(), 180);
 
         depart();
         advance(2s);
-        EXPECT_THAT(textsIn(*column), ElementsAre("me", "u100"));
+        EXPECT_THAT(shownTexts(*column), ElementsAre("me", "u100"));
         EXPECT_EQ(findAllIn<VqScrollList>(*column).at(0)->y(), 0);
     }
 }

@@ -42,13 +42,13 @@ TEST_F(VideoCardsTest, TheTeachersCardEmptiesWhenItsTeacherLeavesAndTheNextDoesN
     showTeacher(1, "林老师", AuthButtonStatus::OPENED);
     raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 2});
     EXPECT_TRUE(showsPhoto(*teacherCard));
-    EXPECT_THAT(textsIn(*teacherCard), ElementsAre("林老师"));
+    EXPECT_THAT(shownTexts(*teacherCard), ElementsAre("林老师"));
 
     showTeacher(2, "王老师");
     EXPECT_FALSE(showsPhoto(*teacherCard));
 
     raise(UserModelEvent{UserModelEvent::BE_REMOVED, 2});
-    EXPECT_THAT(textsIn(*teacherCard), ElementsAre());
+    EXPECT_THAT(shownTexts(*teacherCard), ElementsAre());
     EXPECT_THAT(shownIn<VqButton>(*teacherCard), ElementsAre());
     EXPECT_TRUE(shownIn<MovieClip>(*teacherCard).at(0)->isPlaying());
 }
@@ -96,7 +96,7 @@ TEST_F(VideoCardsTest, AStudentWhoReturnsToTheCardGetsThePhotoAgain) {
     EXPECT_EQ(requests.size(), 1U);
 
     raise(UserEvent{UserEvent::UPDATE_VIDEO_USER});
-    EXPECT_THAT(textsIn(*canvas().studentView()), ElementsAre());
+    EXPECT_THAT(shownTexts(*canvas().studentView()), ElementsAre());
     raise(StudentSpEvent{StudentSpEvent::SET_USER, user(20, "Ann")});
     EXPECT_EQ(requests.size(), 2U);
 }
@@ -116,7 +116,7 @@ TEST_F(VideoCardsTest, ANamePlateIsNeitherTooNarrowNorCutInsideACharacter) {
 
 TEST_F(VideoCardsTest, TheMarqueeShowsEachUsersLatestNoticeAndThenTheHeadCount) {
     sendList(1, users(2), 14);
-    EXPECT_THAT(textsIn(*canvas().messageView()), ElementsAre());
+    EXPECT_THAT(shownTexts(*canvas().messageView()), ElementsAre());
     for (const MessageVO& notice :
          {MessageVO{.msg = " came", .userId = 1, .userName = "A"},
           MessageVO{.msg = " came", .userId = 2, .userName = "B"}, MessageVO{.userId = 3, .userName = "."},
@@ -125,7 +125,7 @@ TEST_F(VideoCardsTest, TheMarqueeShowsEachUsersLatestNoticeAndThenTheHeadCount) 
 
     QStringList seen;
     for (int second = 0; second < 40; ++second) {
-        seen += textsIn(*canvas().messageView());
+        seen += shownTexts(*canvas().messageView());
         advance(1s);
     }
     seen.removeDuplicates();

@@ -113,6 +113,15 @@ TEST_F(Socket, NothingOfOneClassReachesTheNext) {
     EXPECT_THAT(arrived(), ElementsAre(3));
 }
 
+TEST_F(Socket, ALoginThatCannotBeEncodedIsNotSentInPart) {
+    PackMeetingCmd_1 login;
+    login.meetingVo.token = QString(65'536, u'x');
+    connect();
+    client.send(std::move(login));
+    client.sendWord(1);
+    EXPECT_THAT(arrived(), ElementsAre(1));
+}
+
 TEST_F(Socket, OnlyAnAcceptedLoginResetsTheRetries) {
     client.socket().conect_times = 2;
     connectAndWait();

@@ -84,7 +84,7 @@ TEST_P(Shows, RollCallPlaysForTheFirstKnownUserAndClearsUp) {
     const auto show = find<RandomSp>();
     ASSERT_TRUE(show);
     std::weak_ptr<VqUserHeadIconView> head = findAllIn<VqUserHeadIconView>(*show).at(0);
-    EXPECT_THAT(textsIn(*show), ElementsAre("贝贝"));
+    EXPECT_THAT(shownTexts(*show), ElementsAre("贝贝"));
     EXPECT_EQ(head.lock()->alpha(), 0);
 
     advance(2.4s);
@@ -106,14 +106,17 @@ TEST_P(Shows, ANewRollCallReplacesTheRunningOne) {
     const std::weak_ptr<RandomSp> first = find<RandomSp>();
     rollCall(false, {21, 20});
     EXPECT_TRUE(first.expired());
-    EXPECT_THAT(textsIn(*find<RandomSp>()), ElementsAre("贝贝"));
+    EXPECT_THAT(shownTexts(*find<RandomSp>()), ElementsAre("贝贝"));
     EXPECT_THAT(model<IRollCallModel>().selectUserIds(), testing::UnorderedElementsAre(20, 21));
 
     rollCall(true, {999});
-    EXPECT_THAT(textsIn(*find<RandomSp>()), ElementsAre("贝贝")) << "nobody to show";
+    EXPECT_THAT(shownTexts(*find<RandomSp>()), ElementsAre("贝贝")) << "nobody to show";
     EXPECT_THAT(model<IRollCallModel>().selectUserIds(), ElementsAre(999));
 
+    advance(4s);
+    const std::weak_ptr<VqUserHeadIconView> flying = findAllIn<VqUserHeadIconView>(*find<RandomSp>()).at(0);
     logOut();
+    EXPECT_TRUE(flying.expired());
     advance(10s);
     EXPECT_TRUE(model<IRollCallModel>().selectUserIds().empty());
 }

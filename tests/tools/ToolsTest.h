@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/base/Concat.h"
-#include "platform/text/TextField.h"
 #include "support/ClassroomTest.h"
+#include "support/ShownTexts.h"
 
 #include <gmock/gmock.h>
 
@@ -15,22 +15,6 @@ protected:
 
     void enterClass() { enter({.sizeClass = scale()}); }
     void look(const char* name) { savePicture(concat("tools-", name, "-", scale())); }
-
-    /// The texts that can be seen in a view, from the bottom of the display tree up.
-    static QStringList textsIn(const Node& view) {
-        QStringList texts;
-        for (const auto& field : findAllIn<TextField>(view))
-            if (isShown(*field) && !field->text().isEmpty())
-                texts.append(field->text());
-        return texts;
-    }
-
-    void tapText(const Node& view, const QString& text) {
-        for (const auto& field : findAllIn<TextField>(view))
-            if (isShown(*field) && field->text() == text)
-                return tap(field);
-        ADD_FAILURE() << "Nothing says " << qUtf8Printable(text);
-    }
 };
 
 inline QByteArray hex(const char* digits) {

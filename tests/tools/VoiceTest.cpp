@@ -1,4 +1,5 @@
 #include "ToolsTest.h"
+#include "media/device/ICamModel.h"
 #include "media/device/IMicMode.h"
 #include "media/stream/StreamEvents.h"
 #include "platform/device/Settings.h"
@@ -7,7 +8,6 @@
 #include "tools/voice/VqSettingSelfView.h"
 #include "ui/VqButton.h"
 #include "ui/drag/VqSilder.h"
-#include "view/popup/PopupEvents.h"
 #include "view/popup/SpeechViewEvents.h"
 
 namespace velquo::test {
@@ -41,7 +41,10 @@ protected:
     void SetUp() override {
         const QString tone = folder_.filePath("tone.wav");
         rehearsal::runFfmpeg("-f lavfi -i sine=d=1", tone);
+        const QString film = folder_.filePath("film.flv");
+        rehearsal::runFfmpeg("-f lavfi -i color=d=1:s=64x48", film);
         Settings::current().microphone = tone;
+        Settings::current().camera = film;
         enterClass();
     }
 
@@ -55,10 +58,7 @@ protected:
         return model<ISettingModel>().getAudioSetting(toText(userId));
     }
 
-    void openDialog() {
-        raise(PopupViewEvent{PopupViewEvent::OPEN_AUDIO_SETTING, AudioSettingRequest{self()->uservo(), SELF}});
-        raise(SpeechViewEvent{SpeechViewEvent::UPDATE, SELF, stored(SELF)});
-    }
+    void openDialog() { tap(shownText(*stage, "设置")); }
 
     std::shared_ptr<VqSilder> slider(Row row) const { return findAllIn<VqSilder>(*find<VqSettingSelfView>()).at(row); }
 
@@ -97,15 +97,15 @@ TEST_P(Voice, SlidersChangeTheMicrophoneAndResetSendsNothing) {
     EXPECT_EQ(microphone(), "0 -16 6 true");
 
     server.forgetReceived();
-    tapText(*find<VqSettingSelfView>(), "恢复默认");
+    tap(shownText(*find<VqSettingSelfView>(), "恢复默认"));
     EXPECT_EQ(microphone(), "80 -20 6 true");
     EXPECT_DOUBLE_EQ(slider(VOLUME)->currentValue(), 0.8);
 
-    for (const char* way : {"确定", "关闭"}) {
-        openDialog();
-        tapText(*find<VqSettingSelfView>(), way);
-        EXPECT_FALSE(find<VqSettingSelfView>());
-    }
+    tap(shownText(*find<VqSettingSelfView>(), "确定"));
+    EXPECT_FALSE(find<VqSettingSelfView>());
+    openDialog();
+    tap(shownText(*find<VqSettingSelfView>(), "关闭"));
+    EXPECT_FALSE(find<VqSettingSelfView>());
     sync();
     EXPECT_EQ(sent(), "");
 }
@@ -119,6 +119,7 @@ TEST_P(Voice, ReceivedSettingsAreClampedAndOnlyTheOwnAreApplied) {
 
     receive({7, 15}, changeOf(SELF, voiceBody(57.6, 50, false, 0.25, -15, 9, "headset")));
     EXPECT_EQ(microphone(), "57 -15 9 false");
+    EXPECT_EQ(model<ICamModel>().getCam()->settings().quality, 50);
     EXPECT_EQ(model<IMicMode>().getMic()->settings().enhancedMode, "fullDuplex");
     EXPECT_DOUBLE_EQ(slider(NOISE)->currentValue(), 0.5);
     ASSERT_EQ(bufferChanges.size(), 1U);

@@ -40,13 +40,13 @@ protected:
     }
 
     QByteArray submit() {
-        tapText(*panel(), "提交");
+        tap(shownText(*panel(), "提交"));
         return server.waitFor({7, 5}).payload;
     }
 
     std::shared_ptr<TheVoteView> panel() const { return find<TheVoteView>(); }
     std::vector<std::shared_ptr<VqRadioButton>> toggles() const { return findAllIn<VqRadioButton>(*panel()); }
-    QStringList texts() const { return textsIn(*panel()); }
+    QStringList texts() const { return shownTexts(*panel()); }
 };
 
 TEST_P(Vote, MultipleChoiceIsAnsweredTimesOutAndShowsItsResults) {
@@ -79,7 +79,7 @@ TEST_P(Vote, MultipleChoiceIsAnsweredTimesOutAndShowsItsResults) {
     release({1, 1});
     EXPECT_THAT(texts(), Not(Contains("同学20\n同学23")));
 
-    tapText(*panel(), "确定");
+    tap(shownText(*panel(), "确定"));
     EXPECT_FALSE(isShown(*panel()));
 }
 
@@ -99,7 +99,7 @@ TEST_P(Vote, StopResultsAndANewStartFollowOneAnother) {
     receive({7, 18});
     EXPECT_THAT(texts(), ElementsAre("投票进行中", "关闭", "00:00:00", TIME_UP));
 
-    tapText(*panel(), "关闭");
+    tap(shownText(*panel(), "关闭"));
     EXPECT_FALSE(isShown(*panel()));
     publish(2, {});
     EXPECT_THAT(texts(), ElementsAre("投票结果", "关闭", "确定", "A", "0", "B", "0"));

@@ -41,7 +41,7 @@ TEST_F(Alerts, ASecondReplacesTheFirstAndItsButtonRunsWhenTheBoxIsGone) {
                                                              .typeArr = {noting(NO_BUTTON, "none"),
                                                                          noting(BUTTON_CLOSE, "closed")}});
                                                    }}}});
-    EXPECT_EQ(shownTexts(*find<Alert>()), QStringList({"Notice", "Agree", "Decline"}));
+    EXPECT_EQ(shownTexts(*find<Alert>()), QStringList({"Notice", "Second", "Agree", "Decline"}));
 
     tap(CHAT_BUTTON);
     EXPECT_FALSE(find<VqChatMessageBtnView>()->selected()) << "the veil takes all touches";
@@ -66,8 +66,7 @@ TEST_F(Alerts, RemovalByNameTakesOnlyThatAlertAndAnswersNothing) {
 TEST_F(Alerts, OnIosALostConnectionHasItsOwnWordsAndNoButton) {
     launch({.system = DeviceSystem::IOS_PAD});
     open({.type = SERVER_DOZE, .title = "Title", .depictStr = "Text", .typeArr = {{BUTTON_CONFIRM}}});
-    EXPECT_EQ(shownTexts(*find<Alert>()), QStringList{LanguageUtil::getText(111117)});
-    EXPECT_EQ(find<Alert>()->text(), LanguageUtil::getText(111118));
+    EXPECT_EQ(shownTexts(*find<Alert>()), QStringList({LanguageUtil::getText(111117), LanguageUtil::getText(111118)}));
 }
 
 TEST_F(Alerts, ExitAndBackAskBeforeTheyLogOut) {
@@ -112,7 +111,7 @@ TEST_F(Alerts, TheNoNetworkAlertKeepsItsOwnWordsAndItsButtonExits) {
     const auto alert = stage->addChild(make<NoNetWorkAlert>());
     alert->setSize(1024, 768);
     alert->openAlert({.title = "Other", .typeArr = {noting(BUTTON_CONFIRM, "confirmed"), {REFUSE}}});
-    EXPECT_EQ(shownTexts(*alert), QStringList({"掉线了:(", "确认"}));
+    EXPECT_EQ(shownTexts(*alert), QStringList({"掉线了:(", "请检查网络连接或稍后再试", "确认"}));
     tapText("确认");
     EXPECT_FALSE(alert->visible());
     EXPECT_TRUE(answers.isEmpty());

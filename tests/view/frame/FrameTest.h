@@ -2,6 +2,7 @@
 
 #include "kxlibrary/mui/KxButton.h"
 #include "support/ClassroomTest.h"
+#include "support/ShownTexts.h"
 #include "ui/VqLabel.h"
 
 namespace velquo::test {
@@ -10,23 +11,7 @@ namespace velquo::test {
 template <typename Base>
 class FrameTestOn : public Base {
 protected:
-    /// The texts of the labels that show below a node, in the order of the tree.
-    static QStringList shownTexts(const Node& root) {
-        QStringList texts;
-        for (const auto& label : StageDriver::findAllIn<KxLabel>(root)) {
-            if (StageDriver::isShown(*label) && !label->text().isEmpty())
-                texts.append(label->text());
-        }
-        return texts;
-    }
-
-    void tapText(const QString& text) {
-        for (const auto& label : this->template findAll<KxLabel>()) {
-            if (StageDriver::isShown(*label) && label->text() == text)
-                return this->tap(label);
-        }
-        FAIL() << "No label shows " << qPrintable(text);
-    }
+    void tapText(const QString& text) { this->tap(shownText(*this->stage, text)); }
 
     /// The buttons of the top bar, by their middles in size class 1.
     static constexpr QPointF DRAWINGS_BUTTON{844, 32};
