@@ -28,6 +28,8 @@ void VqChatMessageBtnView::createChildren() {
     count_ =
         VqLabel::create("", 0, 0, this, 0, layout.getTopChatMessageNumY(), layout.getTopChatMessageNumSize(), 0xFFFFFF);
     count_->setMouseEnabled(false);
+    // One badge drawing serves both size classes, and the small one's label stands higher on it.
+    count_->textField()->setY(bySizeClass(3, 0));
     showUnread(0);
     if (const auto chat = VqViewManager::chatView.lock())
         chat->chatOutView()->unreadFunc = {this, &VqChatMessageBtnView::showUnread};
