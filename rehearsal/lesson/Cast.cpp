@@ -25,6 +25,7 @@ std::span<const Character> cast() {
         {ZOE, "可欣", "Zoe", {LONG, black, tan, sun, mint}, MEMBER, true},
         {SAM, "子轩", "Sam", {SHORT, brown, warm, coral, mist}},
         {RUBY, "果果", "Ruby", {PIGTAILS, auburn, fair, leaf, mist, true}, MEMBER, true},
+        {FINN, "明明", "Finn", {CURLY, blond, fair, coral, mint}},
         {BEN, "王叔叔", "Mr Wang", {SHORT, black, warm, teal, blush, true}, AUDITOR},
         {IVY, "思思", "Ivy", {BOB, blond, fair, sky, mint}, VIP_GUEST, true},
         {OSCAR, "豆豆", "Oscar", {SHORT, auburn, fair, leaf, cream}, TRIAL},

@@ -18,7 +18,7 @@ struct Character {
 };
 
 /// The user ids of the rehearsal. `STUDENT` is the real client; the classmates run from `MIA` to `OSCAR`.
-enum CastId { TEACHER = 1, STUDENT = 5, MIA = 11, LEO, LILY, MAX, EMMA, NOAH, ZOE, SAM, RUBY, BEN, IVY, OSCAR };
+enum CastId { TEACHER = 1, STUDENT = 5, MIA = 11, LEO, LILY, MAX, EMMA, NOAH, ZOE, SAM, RUBY, FINN, BEN, IVY, OSCAR };
 
 /// Everybody, the teacher and the student first.
 [[nodiscard]] std::span<const Character> cast();

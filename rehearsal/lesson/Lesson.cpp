@@ -90,14 +90,14 @@ void Lesson::switchVoice(int userId, bool isOn) {
     if (userId != TEACHER)
         classroom.setRight(userId, UserAuthType::SPEAK, isOn);
     classroom.setSpeaking(userId, isOn);
-    isOn ? performer(userId).publishVoice(streamUrl(userId, "audio")) : performer(userId).stopVoice();
+    isOn ? performer(userId).publishVoice(streamUrl(nginx, userId, "audio")) : performer(userId).stopVoice();
 }
 
 void Lesson::switchCamera(int userId, bool isOn) {
     if (userId != TEACHER)
         classroom.setRight(userId, UserAuthType::CAMERA, isOn);
     classroom.setCamera(userId, isOn);
-    isOn ? performer(userId).publishCamera(streamUrl(userId, "video")) : performer(userId).stopCamera();
+    isOn ? performer(userId).publishCamera(streamUrl(nginx, userId, "video")) : performer(userId).stopCamera();
 }
 
 void Lesson::say(int userId, const QString& text) {
@@ -128,7 +128,7 @@ Performer& Lesson::performer(int userId) {
     return performers_.try_emplace(userId, person.looks, person.isFemale ? "slt" : "rms").first->second;
 }
 
-QString Lesson::streamUrl(int userId, const QString& media) const {
+QString Lesson::streamUrl(const Nginx& nginx, int userId, const QString& media) {
     return concat(nginx.rtmpUrl(), "/", QDate::currentDate().toString("yyyyMMdd"), "@", SESSION_ID, "@", userId, "@",
                   media, "@1");
 }

@@ -33,6 +33,9 @@ public:
     [[nodiscard]] QJsonObject launchParameters(int userId = STUDENT) const;
     [[nodiscard]] QString launchAddress(int userId = STUDENT) const;
 
+    /// Where clients look for a user's "audio" or "video" in today's session.
+    [[nodiscard]] static QString streamUrl(const Nginx& nginx, int userId, const QString& media);
+
     /// Runs `step` after a delay, unless the lesson is over by then.
     void after(Seconds delay, std::function<void()> step);
 
@@ -53,7 +56,6 @@ private:
     void publishProfile(const Character& person) const;
     void publishPortal() const;
     Performer& performer(int userId);
-    [[nodiscard]] QString streamUrl(int userId, const QString& media) const;
 
     Language language_;
     std::map<int, Performer> performers_;

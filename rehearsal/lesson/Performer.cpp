@@ -43,7 +43,8 @@ Performer::Performer(Portrait looks, QString voice) : looks_(std::move(looks)), 
 }
 
 void Performer::publishVoice(const QString& url) {
-    voiceEncoder_.emplace().startFfmpeg(RAW_SOUND + LIVE_INPUT + "-c:a libspeex -cbr_quality 9" + LIVE_OUTPUT, url);
+    // Listeners tell speech from silence by the bit rate, so it must be variable.
+    voiceEncoder_.emplace().startFfmpeg(RAW_SOUND + LIVE_INPUT + "-c:a libspeex -q:a 7" + LIVE_OUTPUT, url);
 }
 
 void Performer::publishCamera(const QString& url) {

@@ -7,7 +7,7 @@ Seconds playGroups(Lesson& lesson) {
     lesson.say(TEACHER, "Let us work in groups.");
     lesson.after(2s, [&] {
         classroom.groupName = lesson.text("第%1组", "Group %1");
-        classroom.regroup({{LILY, STUDENT, MAX, EMMA, NOAH}, {MIA, LEO, ZOE, OSCAR}, {SAM, RUBY, IVY, BEN}});
+        classroom.regroup({{LILY, STUDENT, MAX, EMMA, NOAH}, {MIA, LEO, ZOE, FINN, OSCAR}, {SAM, RUBY, IVY, BEN}});
         classroom.changeSessionMode(SessionMode::SESSION_DISCUSSION);
         lesson.switchVoice(LILY, true);
         lesson.switchVoice(MAX, true);

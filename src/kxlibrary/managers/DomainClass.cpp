@@ -29,7 +29,10 @@ std::shared_ptr<BitmapData> newBitmapData(const QString& name) {
 } // namespace
 
 void DomainClass::define(std::shared_ptr<const Movie> movie) {
-    movies.push_back(std::move(movie));
+    // One that adds no name could never be found, and a movie that is loaded again and again would pile up here.
+    const auto isNew = [](const auto& entry) { return !getClass(entry.first); };
+    if (std::ranges::any_of(movie->data().pictures, isNew) || std::ranges::any_of(movie->data().clips, isNew))
+        movies.push_back(std::move(movie));
 }
 
 void DomainClass::clear() {
