@@ -11,7 +11,7 @@ constexpr int FIRST_GUEST_ID = 80'001;
 
 constexpr MessageId LOGIN{1, 1}, CLOSED{1, 2}, DROPPED{1, 3};
 constexpr MessageId INITIAL_DATA{2, 3}, ROOM_LIST{2, 4}, REGROUPED{2, 10}, ROOM_DELETED{2, 15}, ROOM_ADDED{2, 21};
-constexpr MessageId FILES_ADDED{4, 2}, DOCUMENT_STATE{4, 3}, FILE_REMOVED{4, 5};
+constexpr MessageId FILES_ADDED{4, 2}, DOCUMENT_STATE{4, 3}, MEDIA_STATE{4, 4}, FILE_REMOVED{4, 5};
 constexpr MessageId JOIN{6, 1}, LEAVE{6, 2}, JOINED{6, 4}, USER_LIST{6, 5}, SET_SPEAKING{6, 6}, RIGHT{6, 7},
     SET_CAMERA{6, 8}, SPEAKING{6, 9}, CAMERA{6, 10}, HAND{6, 15}, FOCUS_USER{6, 16};
 constexpr MessageId SETTING{7, 1}, TAB{7, 9}, SESSION_MODE{7, 22}, NOTICE{8, 1};
@@ -281,6 +281,21 @@ void Classroom::showDocument(int fileId, FileStatus state, int page, int frame) 
     out.i32(fileId).i8(file.status).i16(file.pageCount).i16(file.frameCounts.split(',').value(page).toInt());
     out.i16(page).i16(frame).f32(0).i32(file.openedBy).utf(file.frameCounts);
     server_.forward(Message::command(DOCUMENT_STATE, out, teacherId()));
+}
+
+void Classroom::showMedia(int fileId, MediaStatus state, double seconds) {
+    SharedFile& file = files.at(fileId);
+    file.status = codeOf(state);
+    file.openedBy = teacherId();
+    file.seekTime = seconds;
+    int& focus = rooms.at(MAIN_ROOM).mediaId;
+    if (state != MediaStatus::MEDIA_CLOSE)
+        focus = fileId;
+    else if (focus == fileId)
+        focus = 0;
+
+    const Payload out = Payload{}.i32(fileId).i8(file.status).f32(seconds).i32(file.sequence).i32(file.openedBy);
+    server_.forward(Message::command(MEDIA_STATE, out, teacherId()));
 }
 
 void Classroom::changeSetting(GlobalSettingConst bit, bool isOn) {

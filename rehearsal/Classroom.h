@@ -64,6 +64,8 @@ public:
     void removeFile(int fileId);
     /// The teacher opens, pages or closes a document in the main room.
     void showDocument(int fileId, FileStatus state, int page = 0, int frame = 0);
+    /// The teacher plays, pauses, moves or closes a media file in the main room.
+    void showMedia(int fileId, MediaStatus state, double seconds = 0);
     void changeSetting(GlobalSettingConst bit, bool isOn);
     void changeSessionMode(SessionMode mode);
     void notify(MessageType type, const QString& text = {});

@@ -118,6 +118,16 @@ void Nginx::start() {
             (process_.errorString() + "\n" + readFile(folder_.filePath("error.log"))).toStdString());
 }
 
+void Nginx::suspend() {
+    if (process_.processId() > 0)
+        ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP);
+}
+
+void Nginx::resume() {
+    if (process_.processId() > 0)
+        ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
+}
+
 QString Nginx::httpUrl(const QString& path) const {
     return "http://127.0.0.1:" + QString::number(httpPort_) + path;
 }

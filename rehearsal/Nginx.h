@@ -30,6 +30,9 @@ public:
     void stop();
     /// Starts a stopped server again, on the same ports and with the same files.
     void start();
+    /// Freezes the server with its connections open, as a stalled network would, and thaws it.
+    void suspend();
+    void resume();
 
     int httpPort() const { return httpPort_; }
     int rtmpPort() const { return rtmpPort_; }

@@ -1,9 +1,6 @@
 #include "platform/base/Concat.h"
+#include "rehearsal/lesson/Footage.h"
 #include "rehearsal/lesson/Lesson.h"
-
-#include <QBuffer>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace velquo::rehearsal {
 namespace {
@@ -23,40 +20,16 @@ constexpr auto DESKTOP = R"(<svg viewBox="0 0 1024 768" font-family="WenQuanYi M
 <circle cx="512" cy="382" r="78" fill="#FABE08" fill-opacity="0.2"/><circle cx="512" cy="382" r="60" fill="#FABE08"/>
 </svg>)";
 
-constexpr auto EARTH = R"(<svg viewBox="0 0 56 56"><circle cx="28" cy="28" r="27" fill="#2ABBE4"/>
-<path d="M12 14 q12 -8 18 2 q-2 10 -10 10 q2 12 -6 12 q-8 -10 -2 -24 M36 30 q10 -4 12 4 q-2 10 -10 12 q-6 -8 -2 -16" fill="#83CE35"/>
-</svg>)";
-
 constexpr auto MARS = R"(<svg viewBox="0 0 40 40"><circle cx="20" cy="20" r="19" fill="#FF6766"/>
 <g fill="#E5504F"><circle cx="14" cy="15" r="5"/><circle cx="26" cy="26" r="4"/></g></svg>)";
-
-/// The arguments with which ffmpeg reads a drawing as an endless input.
-QString stillInput(const Lesson& lesson, const QString& name, const QString& drawing) {
-    QSvgRenderer renderer{drawing.toUtf8()};
-    QImage image(renderer.viewBox().size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-
-    QBuffer png;
-    image.save(&png, "png");
-    const QString path = concat("/share/", name, ".png");
-    lesson.nginx.serve(path, png.data());
-    return concat("-re -loop 1 -framerate 15 -i ", lesson.nginx.webFolder(), path, " ");
-}
-
-QString orbit(int radiusX, int radiusY, double speed) {
-    return concat("overlay=512-w/2+", radiusX, "*cos(t*", speed, "):382-h/2-", radiusY, "*sin(t*", speed, ")");
-}
 
 /// The teacher's screen: a planetarium program in which two planets circle the sun.
 std::shared_ptr<ChildProcess> publishScreen(const Lesson& lesson, const QString& streamName) {
     auto encoder = std::make_shared<ChildProcess>();
     encoder->startFfmpeg(
-        concat(stillInput(lesson, "desktop", QString{DESKTOP}.arg(lesson.text("天象馆", "Planetarium"))),
-               stillInput(lesson, "earth", EARTH), stillInput(lesson, "mars", MARS), "-filter_complex [0][1]",
-               orbit(220, 150, 1), "[inner];[inner][2]", orbit(380, 260, 0.53),
+        concat("-re ", stillInput(lesson, "desktop", QString{DESKTOP}.arg(lesson.text("天象馆", "Planetarium"))),
+               "-re ", stillInput(lesson, "earth", EARTH), "-re ", stillInput(lesson, "mars", MARS), "-filter_complex [0][1]",
+               orbit({512, 382}, {220, 150}, 1), "[inner];[inner][2]", orbit({512, 382}, {380, 260}, 0.53),
                " -c:v flv -q:v 3 -g 8 -f flv -flvflags no_duration_filesize"),
         concat(lesson.nginx.rtmpUrl(), "/", streamName));
     return encoder;

@@ -11,6 +11,8 @@ Seconds playGroups(Lesson& lesson);
 Seconds playBreak(Lesson& lesson);
 
 // Documents and media files
+Seconds playFilm(Lesson& lesson);
+Seconds playSong(Lesson& lesson);
 Seconds playAnimation(Lesson& lesson);
 Seconds playSlides(Lesson& lesson);
 
@@ -49,6 +51,8 @@ constexpr Scene SCENES[] = {
     {"vote", "a multiple-choice quiz and its results", playVote},
 
     // Media files
+    {"film", "a film about the Moon, which the teacher pauses once", playFilm},
+    {"song", "a tune from an audio file", playSong},
 
     {"groups", "the class splits into group rooms and comes back", playGroups},
     {"break", "a break, in which some classmates leave", playBreak},

@@ -1,0 +1,32 @@
+#include "rehearsal/lesson/Footage.h"
+
+#include "platform/base/Concat.h"
+#include "rehearsal/lesson/Lesson.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace velquo::rehearsal {
+
+QString stillInput(const Lesson& lesson, const QString& name, const QString& drawing, int scale) {
+    QSvgRenderer renderer{drawing.toUtf8()};
+    QImage image(renderer.viewBox().size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+
+    QBuffer png;
+    image.save(&png, "png");
+    const QString path = concat("/stills/", name, ".png");
+    lesson.nginx.serve(path, png.data());
+    return concat("-loop 1 -framerate 15 -i ", lesson.nginx.webFolder(), path, " ");
+}
+
+QString orbit(QPoint centre, QSize radii, double speed) {
+    return concat("overlay=", centre.x(), "-w/2+", radii.width(), "*cos(t*", speed, "):", centre.y(), "-h/2-",
+                  radii.height(), "*sin(t*", speed, ")");
+}
+
+} // namespace velquo::rehearsal

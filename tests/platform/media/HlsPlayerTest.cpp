@@ -1,0 +1,119 @@
+#include "platform/media/HlsPlayer.h"
+#include "platform/media/threads/Worker.h"
+#include "rehearsal/Playlists.h"
+#include "support/MediaTools.h"
+#include "support/Nginx.h"
+#include "support/Waiting.h"
+
+#include <QFile>
+
+namespace velquo::test {
+namespace {
+
+/// Six seconds: red with 500 Hz, from 2.5 s green with 1,000 Hz, from 4.5 s blue with 1,500 Hz.
+const QString SOUND = "-f lavfi -i \"aevalsrc='0.2*sin(2*PI*500*t*(1+gte(t,2.5)+gte(t,4.5)))'\" ";
+const QString PICTURES = "-f lavfi -i \"color=red:160x90:30,drawbox=c=lime:t=fill:enable='gte(t,2.5)',"
+                         "drawbox=c=blue:t=fill:enable='gte(t,4.5)'\" ";
+
+class HlsPlayerTest : public testing::Test {
+protected:
+    HlsPlayerTest() {
+        player->onLoaded = [this](const MediaInfo& loaded) { info = loaded; };
+        player->onPosition = [this](Seconds position) { ticks.push_back(position.count()); };
+        player->onComplete = [this] { ++completions; };
+        player->onError = [this] { ++errors; };
+    }
+
+    QString serve(const QString& inputs) {
+        runFfmpeg(inputs + "-t 6" + rehearsal::HLS_OUTPUT, nginx.webFolder() + "/list.m3u8");
+        return nginx.httpUrl("/list.m3u8");
+    }
+
+    bool comesToShow(QColor colour) { return waitUntil([&] { return shows(player->picture(), colour); }); }
+
+    Nginx nginx;
+    MixerTap loudspeaker;
+    std::shared_ptr<HlsPlayer> player = make<HlsPlayer>();
+    std::optional<MediaInfo> info;
+    std::vector<double> ticks;
+    int completions = 0;
+    int errors = 0;
+};
+
+TEST_F(HlsPlayerTest, PlaysPictureAndSoundInStepToALastTickAtTheDuration) {
+    player->load(serve(PICTURES + SOUND));
+    ASSERT_TRUE(waitUntil([&] { return info.has_value(); }));
+    EXPECT_EQ(info->size, QSize(160, 90));
+    EXPECT_NEAR(info->duration.count(), 6, 0.1);
+
+    // Neither may come early; on a busy machine either may come late.
+    for (const auto& [colour, hertz, time] : {std::tuple(Qt::green, 1000, 2.5), std::tuple(Qt::blue, 1500, 4.5)}) {
+        ASSERT_TRUE(waitUntil([&] { return shows(player->picture(), colour) || loudspeaker.hears(hertz); }));
+        EXPECT_GT(player->position().count(), time - 0.1);
+        ASSERT_TRUE(waitUntil([&] { return shows(player->picture(), colour) && loudspeaker.hears(hertz); }));
+    }
+    ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
+    EXPECT_TRUE(std::ranges::is_sorted(ticks));
+    EXPECT_EQ(ticks.back(), info->duration.count());
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(HlsPlayerTest, SeeksBetweenKeyFramesWhilePausedEvenBeforeLoadingAndAfterTheEnd) {
+    player->load(serve(PICTURES + SOUND));
+    player->pause();
+    for (const auto& [time, colour] :
+         {std::pair(2.6, Qt::green), {2.4, Qt::red}, {4.0, Qt::green}, {0.0, Qt::red}, {4.6, Qt::blue}}) {
+        ticks.clear();
+        player->seek(Seconds(time));
+        EXPECT_TRUE(comesToShow(colour)) << time;
+        ASSERT_TRUE(waitUntil([&] { return ticks.size() > 1; }));
+        EXPECT_THAT(ticks, testing::Each(time));
+    }
+    EXPECT_TRUE(loudspeaker.misses(1500));
+
+    player->seek(100s);
+    ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
+    player->seek(2.6s);
+    player->resume();
+    EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(1000) && shows(player->picture(), Qt::green); }));
+}
+
+TEST_F(HlsPlayerTest, PlaysAFileWithoutPicturesAndFallsSilentWhenClosedFromItsOwnHandler) {
+    player->load(serve(SOUND));
+    player->seek(2.6s);
+    ASSERT_TRUE(waitUntil([&] { return loudspeaker.hears(1000); }));
+    EXPECT_TRUE(info->size.isEmpty());
+
+    player->onPosition = [this] { player->close(); };
+    EXPECT_TRUE(waitUntil([&] { return Worker::runningCount() == 0; }));
+    EXPECT_EQ(completions + errors, 0);
+}
+
+TEST_F(HlsPlayerTest, PlaysUpToAMissingSegmentAndThenFails) {
+    const QString url = serve(PICTURES + SOUND);
+    ASSERT_TRUE(QFile::remove(nginx.webFolder() + "/list2.ts"));
+    player->load(url);
+    ASSERT_TRUE(waitUntil([&] { return errors == 1; }));
+    EXPECT_NEAR(player->position().count(), 4, 1);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(HlsPlayerTest, FailsOnWhatIsNoPlaylistOnTheWeb) {
+    serve(PICTURES);
+    const QString segment = nginx.webFolder() + "/list0.ts";
+    const auto playlistOf = [](const QString& entry) {
+        return ("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2,\n" + entry + "\n#EXT-X-ENDLIST\n").toUtf8();
+    };
+    for (const QString& url : {nginx.httpUrl("/missing.m3u8"), nginx.serve("/text.m3u8", "no playlist"),
+                               "file://" + segment, nginx.serve("/local.m3u8", playlistOf("file://" + segment))}) {
+        errors = 0;
+        player->load(url);
+        EXPECT_TRUE(waitUntil([&] { return errors == 1 || info; })) << qPrintable(url);
+        EXPECT_FALSE(info) << qPrintable(url);
+    }
+    player->load(nginx.serve("/web.m3u8", playlistOf(nginx.httpUrl("/list0.ts"))));
+    EXPECT_TRUE(comesToShow(Qt::red));
+}
+
+} // namespace
+} // namespace velquo::test
