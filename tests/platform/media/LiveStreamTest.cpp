@@ -146,8 +146,10 @@ TEST_F(LiveStreamTest, CarriesAVoiceAtTheChosenVolumesAndAlmostNothingInSilence)
     // A rate of 0 would be a stall, and the first moments may be one.
     EXPECT_TRUE(waitUntil([&] {
         const double rate = played->audioBytesPerSecond();
-        return MediaClock::now() - muted > 2s && rate > 200 && rate <= 600;
+        return MediaClock::now() - muted > 2s && rate > 0 && rate <= 600 && loudspeaker.misses(500);
     }));
+    microphone->setGain(50);
+    EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
     published->attachAudio(nullptr);
     EXPECT_FALSE(microphone->isCapturing());
 }

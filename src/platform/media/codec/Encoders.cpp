@@ -8,6 +8,8 @@ namespace {
 constexpr Seconds MAX_KEY_FRAME_DISTANCE = 1s;
 /// For a camera that asks for neither a quality nor a bandwidth.
 constexpr int DEFAULT_QUALITY = 80;
+/// A decoder fills empty frames with noise as loud as the last sound, so that sound must have died away first.
+constexpr int FADE_FRAMES = 3;
 
 ffmpeg::Codec allocateEncoder(const char* name) {
     const AVCodec* encoder = avcodec_find_encoder_by_name(name);
@@ -51,6 +53,17 @@ ffmpeg::Options h264Options(const H264Settings& h264, std::optional<int> quality
     if (quality)
         options.emplace_back("crf", QString::number(onScale(*quality, 45, 18)));
     return options;
+}
+
+/// A Speex packet of frames without content. The encoder's own detector of silence would take a held note for noise.
+QByteArray emptyFrames(int count) {
+    // Mode 0 in the narrow band and in the wide band; then the terminator, padded with ones.
+    QByteArray bits = QByteArray("000001000").repeated(count) + "01111";
+    bits.append(-bits.size() & 7, '1');
+    QByteArray bytes;
+    for (qsizetype at = 0; at < bits.size(); at += 8)
+        bytes += static_cast<char>(bits.mid(at, 8).toUInt(nullptr, 2));
+    return bytes;
 }
 
 } // namespace
@@ -115,13 +128,11 @@ VoiceEncoder::VoiceEncoder(const MicrophoneSettings& settings)
     codec_->sample_fmt = AV_SAMPLE_FMT_S16;
     av_channel_layout_default(&codec_->ch_layout, VOICE_FORMAT.channels);
     open(*codec_, {{"cbr_quality", QString::number(settings.encodeQuality)},
-                   {"frames_per_packet", QString::number(settings.framesPerPacket)},
-                   {"vad", settings.voiceActivityDetection ? "1" : "0"}});
+                   {"frames_per_packet", QString::number(settings.framesPerPacket)}});
 }
 
 bool VoiceEncoder::fits(const MicrophoneSettings& settings) const {
-    return settings.encodeQuality == settings_.encodeQuality && settings.framesPerPacket == settings_.framesPerPacket &&
-           settings.voiceActivityDetection == settings_.voiceActivityDetection;
+    return settings.encodeQuality == settings_.encodeQuality && settings.framesPerPacket == settings_.framesPerPacket;
 }
 
 QByteArray VoiceEncoder::encode(const Samples& samples) {
@@ -134,6 +145,10 @@ QByteArray VoiceEncoder::encode(const Samples& samples) {
     std::ranges::copy(samples, reinterpret_cast<Sample*>(frame->data[0]));
 
     const ffmpeg::Packet packet = encodeFrame(*codec_, *frame);
+    const bool isSilent = std::ranges::all_of(samples, [](Sample sample) { return sample == 0; });
+    silentFrames_ = isSilent ? silentFrames_ + 1 : 0;
+    if (packet->size > 0 && silentFrames_ > settings_.framesPerPacket + FADE_FRAMES)
+        return emptyFrames(settings_.framesPerPacket);
     return bytesOf(packet->data, packet->size);
 }
 

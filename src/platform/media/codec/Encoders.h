@@ -35,7 +35,7 @@ private:
     Seconds lastKeyFrame_{};
 };
 
-/// Encodes a microphone's frames as wide-band Speex. Throws MediaError.
+/// Encodes a microphone's frames as wide-band Speex; perfect silence takes two bytes a frame. Throws MediaError.
 class VoiceEncoder {
 public:
     explicit VoiceEncoder(const MicrophoneSettings& settings);
@@ -50,6 +50,7 @@ private:
     MicrophoneSettings settings_;
     ffmpeg::Codec codec_;
     std::int64_t sampleCount_ = 0;
+    std::int64_t silentFrames_ = 0;
 };
 
 } // namespace velquo

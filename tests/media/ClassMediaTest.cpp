@@ -1,0 +1,298 @@
+#include "app/config/LanguageUtil.h"
+#include "media/device/ICamModel.h"
+#include "media/device/IMicMode.h"
+#include "media/stream/IStreamModel.h"
+#include "media/stream/Stream.h"
+#include "media/stream/StreamUtil.h"
+#include "platform/media/Video.h"
+#include "platform/media/threads/Worker.h"
+#include "session/alert/AlertEvent.h"
+#include "session/meeting/IMeetingModel.h"
+#include "session/setting/ISettingModel.h"
+#include "support/ClassroomTest.h"
+#include "support/MediaTools.h"
+#include "support/Waiting.h"
+#include "tools/hands/HandUpListPanelEvent.h"
+#include "ui/VqButton.h"
+#include "view/left/CardEvents.h"
+
+namespace velquo::test {
+namespace {
+
+using enum StreamMedia;
+using enum UserAuthType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int ANN = 20;
+constexpr int BEN = 21;
+
+class ClassMediaTest : public ClassroomTest {
+protected:
+    void plugInDevices() {
+        Settings::current().camera = files.video("color=blue");
+        Settings::current().microphone = files.sound("anoisesrc=a=0.2");
+    }
+
+    static Attendee onCamera(int id) { return {.id = id, .rights = bits(CAMERA), .isOnCamera = true}; }
+
+    QString nameOf(int userId, StreamMedia media) const {
+        return StreamUtil::getStreamId(*model<IMeetingModel>().meetingVO(), userId, media);
+    }
+    QString urlOf(int userId, StreamMedia media) const { return nginx.rtmpUrl() + "/" + nameOf(userId, media); }
+    std::shared_ptr<Stream> streamOf(int userId, StreamMedia media) const {
+        return model<IStreamModel>().getStream(nameOf(userId, media));
+    }
+
+    /// Whose video is being published or received.
+    std::vector<int> runningVideos() {
+        sync();
+        std::vector<int> ids;
+        for (const int id : {TEACHER, SELF, ANN, BEN}) {
+            if (const auto stream = streamOf(id, VIDEO); stream && stream->receivesVideo() && !stream->workingOn.isEmpty())
+                ids.push_back(id);
+        }
+        return ids;
+    }
+
+    bool comesToShow(QColor colour) {
+        return waitUntil([&] {
+            return std::ranges::any_of(findAll<Video>(), [&](const auto& video) {
+                return isShown(*video) && isLike(pixel(centreOf(*video)), colour);
+            });
+        });
+    }
+
+    /// Grants the camera right, and taps a button of the invitation.
+    void answerInvitation(const QString& answer) {
+        classroom.setRight(SELF, CAMERA, true);
+        sync();
+        advance(1s);
+        for (const auto& button : findAll<VqButton>()) {
+            if (isShown(*button) && button->label() == answer)
+                tap(button);
+        }
+        sync();
+        advance(1s);
+    }
+    void agree() { answerInvitation(LanguageUtil::getText(221)); }
+
+    void switchOwnCamera(bool isOn) {
+        OneselfSpEvent request{OneselfSpEvent::SETVIDEO};
+        request.isOpenVideo = isOn;
+        raise(request);
+    }
+
+    int shownUserId() { return user(SELF).lastVideoUserId; }
+
+    DeviceFiles files;
+};
+
+TEST_F(ClassMediaTest, TheOwnStreamsGoOutUnderTheirNamesAndEndWithTheRightOrTheLogout) {
+    plugInDevices();
+    enter({.parameters = "orgId=61"});
+    agree();
+    classroom.setRight(SELF, SPEAK, true);
+    classroom.setSpeaking(SELF, true);
+    sync();
+    EXPECT_THAT(nameOf(SELF, VIDEO).toStdString(), testing::MatchesRegex("[0-9]{8}@61@77@5@video@1"));
+    EXPECT_EQ(probeStream(urlOf(SELF, VIDEO), "codec_name,width,height,avg_frame_rate"),
+              "codec_name=flv1 width=200 height=200 avg_frame_rate=15/1");
+    EXPECT_EQ(probeStream(urlOf(SELF, AUDIO), "codec_name,sample_rate"), "codec_name=speex sample_rate=16000");
+    EXPECT_TRUE(comesToShow(Qt::blue));
+
+    classroom.setRight(SELF, SPEAK, false);
+    sync();
+    EXPECT_FALSE(model<IMicMode>().getMic()->isCapturing());
+    logOut();
+    EXPECT_FALSE(model<ICamModel>().getCam()->isCapturing());
+    EXPECT_TRUE(waitUntil([] { return Worker::runningCount() == 0; }));
+}
+
+TEST_F(ClassMediaTest, TheCameraNeedsTheRightAndConsent) {
+    plugInDevices();
+    enter();
+    server.forgetReceived();
+    classroom.setCamera(SELF, true);
+    EXPECT_THAT(runningVideos(), IsEmpty());
+    EXPECT_FALSE(user(SELF).isVideoOn);
+
+    answerInvitation(LanguageUtil::getText(222));
+    EXPECT_THAT(runningVideos(), IsEmpty());
+    EXPECT_FALSE(model<ICamModel>().getCam()->isCapturing());
+    EXPECT_EQ(sent(), "");
+
+    const auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    classroom.setRight(SELF, CAMERA, true);
+    classroom.setRight(SELF, CAMERA, false);
+    sync();
+    alerts.at(0).vo.typeArr.at(1).callBack();
+    EXPECT_THAT(runningVideos(), IsEmpty());
+
+    agree();
+    EXPECT_THAT(runningVideos(), ElementsAre(SELF));
+    EXPECT_EQ(sent(), "6/8");
+    classroom.setRight(SELF, CAMERA, false);
+    EXPECT_THAT(runningVideos(), IsEmpty());
+    EXPECT_FALSE(model<ICamModel>().getCam()->isCapturing());
+}
+
+TEST_F(ClassMediaTest, InVideoTeachingTheCameraGoesLiveUnaskedAndSmall) {
+    plugInDevices();
+    enter();
+    classroom.join({.id = ANN});
+    classroom.changeSetting(GlobalSettingConst::VIDEO_TEACHING, true);
+    EXPECT_THAT(runningVideos(), ElementsAre(TEACHER, SELF, ANN));
+    classroom.setRight(SELF, CAMERA, false);
+    EXPECT_THAT(runningVideos(), ElementsAre(TEACHER, ANN));
+    classroom.setRight(SELF, CAMERA, true);
+    EXPECT_THAT(runningVideos(), ElementsAre(TEACHER, SELF, ANN));
+    EXPECT_EQ(model<ICamModel>().getCam()->settings().size, QSize(100, 100));
+
+    classroom.changeSetting(GlobalSettingConst::VIDEO_TEACHING, false);
+    sync();
+    EXPECT_FALSE(streamOf(SELF, VIDEO));
+    EXPECT_FALSE(model<ICamModel>().getCam()->isCapturing());
+}
+
+TEST_F(ClassMediaTest, MissingDevicesRaiseTheirAlertsAndSendNothing) {
+    boot();
+    const auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    enter();
+    EXPECT_EQ(alerts.at(0).vo.depictStr, LanguageUtil::getText(597));
+
+    server.forgetReceived();
+    agree();
+    EXPECT_EQ(alerts.at(2).vo.depictStr, LanguageUtil::getText(111114));
+    switchOwnCamera(true);
+    EXPECT_EQ(alerts.at(3).vo.depictStr, LanguageUtil::getText(111114));
+    EXPECT_THAT(runningVideos(), IsEmpty());
+    EXPECT_EQ(sent(), "");
+}
+
+TEST_F(ClassMediaTest, TheTeacherIsSeenAndHeardAtEntryAndCanBeHidden) {
+    Attendee teacher = Attendee::teacher(TEACHER, "林老师");
+    teacher.isSpeaking = teacher.isOnCamera = true;
+    classroom.join(teacher);
+    enter();
+    const MixerTap loudspeaker;
+    const auto camera = publishWithFfmpeg("-f lavfi -i color=lime -c:v libx264 -tune zerolatency", urlOf(TEACHER, VIDEO));
+    const auto voice = publishWithFfmpeg("-f lavfi -i sine=500 -c:a libspeex -ar 16000", urlOf(TEACHER, AUDIO));
+    EXPECT_TRUE(comesToShow(Qt::green));
+    EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
+
+    LeaderSpEvent click{LeaderSpEvent::HIDE_BTN_CLICK, model<IUserModel>().instructor()->uservo()};
+    click.hide = true;
+    raise(click);
+    classroom.setCamera(TEACHER, false);
+    classroom.setCamera(TEACHER, true);
+    EXPECT_THAT(runningVideos(), IsEmpty());
+    click.hide = false;
+    raise(click);
+    EXPECT_TRUE(comesToShow(Qt::green));
+
+    classroom.setSpeaking(TEACHER, false);
+    sync();
+    EXPECT_FALSE(streamOf(TEACHER, AUDIO));
+}
+
+TEST_F(ClassMediaTest, TheStudentCardShowsOneVideoByArrivalPickAndFocus) {
+    enter();
+    classroom.join(onCamera(BEN));
+    classroom.join(onCamera(ANN));
+    EXPECT_THAT(runningVideos(), ElementsAre(BEN));
+
+    const auto& pickers = record<VideoUserListEvent>(VideoUserListEvent::UPDATE);
+    raise(StudentSpEvent{StudentSpEvent::CLICK_PAGE});
+    ASSERT_EQ(pickers.at(0).uservos.size(), 1u);
+    raise(VideoUserListItemEvent{VideoUserListItemEvent::CLICK, pickers.at(0).uservos.at(0)->userId});
+    EXPECT_THAT(runningVideos(), ElementsAre(ANN));
+
+    // Ben's stream is still open, and hidden.
+    classroom.setFocusUser(BEN);
+    EXPECT_THAT(runningVideos(), ElementsAre(BEN));
+    classroom.setRight(BEN, CAMERA, false);
+    EXPECT_THAT(runningVideos(), IsEmpty());
+    classroom.setFocusUser(0, false);
+    classroom.setCamera(BEN, false);
+    EXPECT_THAT(runningVideos(), ElementsAre(ANN));
+
+    classroom.leave(ANN);
+    classroom.join(onCamera(BEN));
+    EXPECT_THAT(runningVideos(), ElementsAre(BEN));
+}
+
+TEST_F(ClassMediaTest, ANewcomerDoesNotBringBackTheOwnCamera) {
+    plugInDevices();
+    enter();
+    agree();
+    EXPECT_EQ(shownUserId(), SELF);
+    switchOwnCamera(false);
+    sync();
+    EXPECT_EQ(shownUserId(), 0);
+
+    classroom.join(onCamera(ANN));
+    EXPECT_THAT(runningVideos(), ElementsAre(ANN));
+    raise(VideoUserListItemEvent{VideoUserListItemEvent::CLICK, SELF});
+    EXPECT_THAT(runningVideos(), ElementsAre(ANN));
+    switchOwnCamera(true);
+    EXPECT_THAT(runningVideos(), ElementsAre(SELF));
+}
+
+TEST_F(ClassMediaTest, AVoiceIsBufferedByItsOwnersRoleAndSettings) {
+    enter();
+    auto& settings = model<ISettingModel>();
+    const auto fluent = settings.newAudioSetting();
+    fluent->fluent = 0.3;
+    classroom.join({.id = ANN});
+    classroom.join({.id = BEN, .role = UserRoleType::TRIAL});
+    for (const int id : {ANN, BEN})
+        settings.addAudioSetting(id, fluent);
+    for (const int id : {TEACHER, ANN, BEN})
+        classroom.setSpeaking(id, true);
+    sync();
+    EXPECT_EQ(streamOf(TEACHER, AUDIO)->bufferTime(), 0s);
+    EXPECT_EQ(streamOf(ANN, AUDIO)->bufferTime(), Seconds(0.3));
+    EXPECT_EQ(streamOf(BEN, AUDIO)->bufferTime(), Seconds(0.1));
+}
+
+TEST_F(ClassMediaTest, RightHoldersAreCountedAmongTheStudents) {
+    enter();
+    classroom.join({.id = ANN});
+    classroom.join({.id = BEN, .role = UserRoleType::TRIAL});
+    const GlobalSettingVO& setting = *model<ISettingModel>().globalSetting();
+    classroom.setRight(ANN, DRAWING, true);
+    classroom.setRight(ANN, SPEAK, true);
+    classroom.setRight(SELF, SPEAK, true);
+    classroom.setRight(BEN, CAMERA, true);
+    sync();
+    EXPECT_EQ(setting.paintState, RightHolders::SOME);
+    EXPECT_EQ(setting.voiceState, RightHolders::ALL);
+    EXPECT_EQ(setting.videoState, RightHolders::NONE);
+}
+
+TEST_F(ClassMediaTest, ATeacherGivesTheFloorToARaisedHandAndTakesItBack) {
+    enter({.role = UserRoleType::TEACHER});
+    classroom.join({.id = ANN});
+    sync();
+    server.forgetReceived();
+    HandUpListPanelEvent pick{HandUpListPanelEvent::CLICK_ITEM};
+    pick.userId = ANN;
+    raise(pick);
+    EXPECT_TRUE(streamOf(ANN, AUDIO));
+    sync();
+    EXPECT_EQ(sent(), "6/15 6/16 6/7 6/6");
+
+    server.forgetReceived();
+    raise(UserItemEvent{UserItemEvent::SETSOUND, ANN});
+    EXPECT_FALSE(streamOf(ANN, AUDIO));
+    UserItemEvent draw{UserItemEvent::SETHUABI, ANN};
+    draw.isOpenHuabi = true;
+    raise(draw);
+    sync();
+    EXPECT_EQ(sent(), "6/7 6/6 6/7");
+    EXPECT_EQ(user(ANN).auth, bits(CHITCHAT, DRAWING));
+}
+
+} // namespace
+} // namespace velquo::test
