@@ -197,7 +197,7 @@ void Classroom::setFocusUser(int userId, bool isFocus) {
     Room& room = rooms.at(users.at(userId).roomId);
     room.focusUserId = isFocus ? userId : 0;
     server_.forward(
-        Message::command(FOCUS_USER, Payload{}.i32(room.id).i32(userId).flag(isFocus), teacherId(), room.id));
+        Message::command(FOCUS_USER, Payload{}.i32(room.id).i32(room.focusUserId).flag(isFocus), teacherId(), room.id));
 }
 
 void Classroom::regroup(const std::vector<Group>& groups) {

@@ -13,8 +13,8 @@ SharedFile mediaFile(int id, FileType type, const QString& name) {
             .extension = extension};
 }
 
-QString playlistFile(const Nginx& nginx, const QString& sessionMediaFolder, const SharedFile& file) {
-    const QString folder = nginx.webFolder() + sessionMediaFolder + "/_definst_/" + file.path;
+QString playlistFile(const Nginx& nginx, const QString& mediaFolder, const SharedFile& file) {
+    const QString folder = nginx.webFolder() + mediaFolder + "_definst_/" + file.path;
     QDir().mkpath(folder);
     return folder + "/playlist.m3u8";
 }

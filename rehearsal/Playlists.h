@@ -9,10 +9,10 @@ namespace velquo::rehearsal {
 inline constexpr auto HLS_OUTPUT = " -c:v libx264 -preset veryfast -pix_fmt yuv420p -force_key_frames expr:gte(t,n_forced*2) "
                                    "-c:a aac -f hls -hls_time 2 -hls_playlist_type vod";
 
-/// The record of a video or audio file whose playlist lies below the session's media folder.
+/// The record of a video or audio file whose playlist lies below the media folder.
 SharedFile mediaFile(int id, FileType type, const QString& name);
 
 /// The file on the web server at which the client looks for the playlist. Its folder is made.
-QString playlistFile(const Nginx& nginx, const QString& sessionMediaFolder, const SharedFile& file);
+QString playlistFile(const Nginx& nginx, const QString& mediaFolder, const SharedFile& file);
 
 } // namespace velquo::rehearsal

@@ -18,7 +18,7 @@ enum class Language { CHINESE, ENGLISH };
 class Lesson {
 public:
     static constexpr auto SESSION_ID = "77";
-    // The web folders that the client is configured with. It appends the session's id to the first two.
+    // The web folders that the client is configured with. It appends the session's id to the first.
     static constexpr auto FILES = "/files/";
     static constexpr auto MEDIA = "/media/";
     static constexpr auto PROFILES = "/profiles/";

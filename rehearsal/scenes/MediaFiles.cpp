@@ -3,6 +3,8 @@
 #include "rehearsal/lesson/Footage.h"
 #include "rehearsal/lesson/Lesson.h"
 
+#include <QDeadlineTimer>
+
 namespace velquo::rehearsal {
 namespace {
 
@@ -59,14 +61,14 @@ void present(Lesson& lesson, const SharedFile& file, const QString& recipe, Seco
     lesson.classroom.switchTab(TopTabType::TAB_MEIDA);
 
     const auto encoder = std::make_shared<ChildProcess>();
-    QObject::connect(encoder.get(), &QProcess::finished, [&lesson, id = file.id, onStart] {
-        lesson.after(2s, [&lesson, id, onStart] {
+    QObject::connect(encoder.get(), &QProcess::finished, [&lesson, id = file.id, onStart, introduction = QDeadlineTimer(2500ms)] {
+        lesson.after(introduction.remainingTimeAsDuration(), [&lesson, id, onStart] {
             steer(lesson, id, MEDIA_PLAY);
             onStart();
         });
     });
-    encoder->startFfmpeg(recipe + HLS_OUTPUT,
-                         playlistFile(lesson.nginx, concat(Lesson::MEDIA, Lesson::SESSION_ID), file));
+    encoder->startFfmpeg(recipe + HLS_OUTPUT + " -preset ultrafast",
+                         playlistFile(lesson.nginx, Lesson::MEDIA, file));
 
     // The step holds the encoder, which ends with it.
     lesson.after(length, [&lesson, id = file.id, previousTab, encoder] {

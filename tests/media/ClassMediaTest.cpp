@@ -69,7 +69,7 @@ protected:
         sync();
         advance(1s);
         for (const auto& button : findAll<VqButton>()) {
-            if (isShown(*button) && button->label() == answer)
+            if (isShown(*button) && button->label()->text() == answer)
                 tap(button);
         }
         sync();
@@ -213,7 +213,7 @@ TEST_F(ClassMediaTest, TheStudentCardShowsOneVideoByArrivalPickAndFocus) {
     EXPECT_THAT(runningVideos(), ElementsAre(BEN));
     classroom.setRight(BEN, CAMERA, false);
     EXPECT_THAT(runningVideos(), IsEmpty());
-    classroom.setFocusUser(0, false);
+    classroom.setFocusUser(BEN, false);
     classroom.setCamera(BEN, false);
     EXPECT_THAT(runningVideos(), ElementsAre(ANN));
 

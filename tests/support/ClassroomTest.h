@@ -29,7 +29,7 @@ protected:
     static constexpr int TEACHER = 1;
     static constexpr int SELF = 5;
 
-    /// The web folders behind the configured addresses. The client appends the session's id, 77, to the first two.
+    /// The web folders behind the configured addresses. The client appends the session's id, 77, to the first.
     static constexpr auto FILES = "/files/";
     static constexpr auto MEDIA = "/media/";
     static constexpr auto PROFILES = "/profiles/";

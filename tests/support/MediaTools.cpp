@@ -9,9 +9,9 @@
 
 namespace velquo::test {
 
-QString DeviceFiles::make(const QString& source, const QString& extension) {
+QString DeviceFiles::make(const QString& source, int seconds, const QString& extension) {
     const QString path = folder_.filePath(concat(++count_, extension));
-    runFfmpeg(concat("-f lavfi -i \"", source, "\" -t 1"), path);
+    runFfmpeg(concat("-f lavfi -i \"", source, "\" -t ", seconds), path);
     return path;
 }
 

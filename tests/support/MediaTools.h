@@ -19,12 +19,12 @@ using rehearsal::runFfmpeg;
 /// Files that stand in for a camera or a microphone.
 class DeviceFiles {
 public:
-    /// A second of what an ffmpeg source such as "color=red" or "sine=440" gives.
-    QString video(const QString& source) { return make(source, ".nut"); }
-    QString sound(const QString& source) { return make(source, ".wav"); }
+    /// The beginning of what an ffmpeg source such as "color=red" or "sine=440" gives.
+    QString video(const QString& source, int seconds = 1) { return make(source, seconds, ".nut"); }
+    QString sound(const QString& source, int seconds = 1) { return make(source, seconds, ".wav"); }
 
 private:
-    QString make(const QString& source, const QString& extension);
+    QString make(const QString& source, int seconds, const QString& extension);
 
     QTemporaryDir folder_;
     int count_ = 0;

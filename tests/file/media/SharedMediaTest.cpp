@@ -38,7 +38,7 @@ protected:
     /// Adds a file of 60 s to the class, before it is entered, and returns where its playlist is.
     QString addMedia(int id, const QString& source, FileType type = FileType::VIDEO) {
         const SharedFile& file = classroom.files[id] = rehearsal::mediaFile(id, type, "Lesson");
-        const QString playlist = rehearsal::playlistFile(nginx, concat(MEDIA, 77), file);
+        const QString playlist = rehearsal::playlistFile(nginx, MEDIA, file);
         runFfmpeg(concat("-f lavfi -i \"", source, "\" -t 60", rehearsal::HLS_OUTPUT), playlist);
         return playlist;
     }
