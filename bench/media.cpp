@@ -92,7 +92,9 @@ public:
 
 private:
     static int numberOf(const QImage& image) {
-        const auto digit = [&](int x) { return toInt32((qGray(image.pixel(x, 50)) * 219.0 / 255 + 16 - 30) / 16 + 0.5); };
+        const auto digit = [&](int x) {
+            return toInt32((qGray(image.pixel(x, 50)) * 219.0 / 255 + 16 - 30) / 16 + 0.5);
+        };
         return digit(image.width() / 4) + 12 * digit(image.width() * 3 / 4);
     }
 
@@ -207,8 +209,10 @@ void echoCancelling(benchmark::State& state) {
 
     const auto sentEnergy = [](bool cancels) {
         const auto microphone = Microphone::find(Microphone::Kind::ENHANCED);
-        microphone->setSettings(
-            {.noiseSuppressionLevel = 0, .silenceLevel = 0, .voiceActivityDetection = false, .echoSuppression = cancels});
+        microphone->setSettings({.noiseSuppressionLevel = 0,
+                                 .silenceLevel = 0,
+                                 .voiceActivityDetection = false,
+                                 .echoSuppression = cancels});
         const auto capture = microphone->capture();
         runFor(cancels ? 6s : 1s);
         const auto energy = std::make_shared<std::atomic<double>>(1);

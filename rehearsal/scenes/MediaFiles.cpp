@@ -54,21 +54,22 @@ void steer(Lesson& lesson, int fileId, MediaStatus state, double seconds = 0) {
 
 /// Makes the file in the background and, as soon as it is there, plays it on the media tab. It is closed after
 /// `length`, however far it has got.
-void present(Lesson& lesson, const SharedFile& file, const QString& recipe, Seconds length,
-             std::function<void()> onStart = [] {}) {
+void present(
+    Lesson& lesson, const SharedFile& file, const QString& recipe, Seconds length,
+    std::function<void()> onStart = [] {}) {
     const TopTabType previousTab = lesson.classroom.rooms.at(1).tab;
     lesson.classroom.addFile(file);
     lesson.classroom.switchTab(TopTabType::TAB_MEIDA);
 
     const auto encoder = std::make_shared<ChildProcess>();
-    QObject::connect(encoder.get(), &QProcess::finished, [&lesson, id = file.id, onStart, introduction = QDeadlineTimer(2500ms)] {
-        lesson.after(introduction.remainingTimeAsDuration(), [&lesson, id, onStart] {
-            steer(lesson, id, MEDIA_PLAY);
-            onStart();
-        });
-    });
-    encoder->startFfmpeg(recipe + HLS_OUTPUT + " -preset ultrafast",
-                         playlistFile(lesson.nginx, Lesson::MEDIA, file));
+    QObject::connect(encoder.get(), &QProcess::finished,
+                     [&lesson, id = file.id, onStart, introduction = QDeadlineTimer(2500ms)] {
+                         lesson.after(introduction.remainingTimeAsDuration(), [&lesson, id, onStart] {
+                             steer(lesson, id, MEDIA_PLAY);
+                             onStart();
+                         });
+                     });
+    encoder->startFfmpeg(recipe + HLS_OUTPUT + " -preset ultrafast", playlistFile(lesson.nginx, Lesson::MEDIA, file));
 
     // The step holds the encoder, which ends with it.
     lesson.after(length, [&lesson, id = file.id, previousTab, encoder] {
@@ -86,7 +87,8 @@ Seconds playFilm(Lesson& lesson) {
         lesson.after(5.2s, [&] { lesson.say(TEACHER, "That is half a month."); });
         lesson.after(7s, [&] { steer(lesson, FILM, MEDIA_PLAY, 5); });
     };
-    present(lesson, mediaFile(FILM, FileType::VIDEO, lesson.text("月亮", "The Moon")), filmRecipe(lesson), 17s, pauseOnce);
+    present(lesson, mediaFile(FILM, FileType::VIDEO, lesson.text("月亮", "The Moon")), filmRecipe(lesson), 17s,
+            pauseOnce);
     return 18s;
 }
 

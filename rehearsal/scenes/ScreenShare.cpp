@@ -28,9 +28,9 @@ std::shared_ptr<ChildProcess> publishScreen(const Lesson& lesson, const QString&
     auto encoder = std::make_shared<ChildProcess>();
     encoder->startFfmpeg(
         concat("-re ", stillInput(lesson, "desktop", QString{DESKTOP}.arg(lesson.text("天象馆", "Planetarium"))),
-               "-re ", stillInput(lesson, "earth", EARTH), "-re ", stillInput(lesson, "mars", MARS), "-filter_complex [0][1]",
-               orbit({512, 382}, {220, 150}, 1), "[inner];[inner][2]", orbit({512, 382}, {380, 260}, 0.53),
-               " -c:v flv -q:v 3 -g 8 -f flv -flvflags no_duration_filesize"),
+               "-re ", stillInput(lesson, "earth", EARTH), "-re ", stillInput(lesson, "mars", MARS),
+               "-filter_complex [0][1]", orbit({512, 382}, {220, 150}, 1), "[inner];[inner][2]",
+               orbit({512, 382}, {380, 260}, 0.53), " -c:v flv -q:v 3 -g 8 -f flv -flvflags no_duration_filesize"),
         concat(lesson.nginx.rtmpUrl(), "/", streamName));
     return encoder;
 }

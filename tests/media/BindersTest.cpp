@@ -52,7 +52,8 @@ protected:
 
 TEST_F(BindersTest, MetersAPlayedVoiceFasterTheLouderItIs) {
     Nginx nginx;
-    const auto guest = publishWithFfmpeg("-f lavfi -i sine -c:a libspeex -ar 16000 -cbr_quality 10", nginx.rtmpUrl() + "/a");
+    const auto guest =
+        publishWithFfmpeg("-f lavfi -i sine -c:a libspeex -ar 16000 -cbr_quality 10", nginx.rtmpUrl() + "/a");
     const auto stream = make<Stream>(connectTo(nginx.rtmpUrl()));
     stream->play("a");
     ASSERT_TRUE(waitUntil([&] { return stream->audioBytesPerSecond() > 4000; }));

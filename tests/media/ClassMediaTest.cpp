@@ -49,7 +49,8 @@ protected:
         sync();
         std::vector<int> ids;
         for (const int id : {TEACHER, SELF, ANN, BEN}) {
-            if (const auto stream = streamOf(id, VIDEO); stream && stream->receivesVideo() && !stream->workingOn.isEmpty())
+            if (const auto stream = streamOf(id, VIDEO);
+                stream && stream->receivesVideo() && !stream->workingOn.isEmpty())
                 ids.push_back(id);
         }
         return ids;
@@ -176,7 +177,8 @@ TEST_F(ClassMediaTest, TheTeacherIsSeenAndHeardAtEntryAndCanBeHidden) {
     classroom.join(teacher);
     enter();
     const MixerTap loudspeaker;
-    const auto camera = publishWithFfmpeg("-f lavfi -i color=lime -c:v libx264 -tune zerolatency", urlOf(TEACHER, VIDEO));
+    const auto camera =
+        publishWithFfmpeg("-f lavfi -i color=lime -c:v libx264 -tune zerolatency", urlOf(TEACHER, VIDEO));
     const auto voice = publishWithFfmpeg("-f lavfi -i sine=500 -c:a libspeex -ar 16000", urlOf(TEACHER, AUDIO));
     EXPECT_TRUE(comesToShow(Qt::green));
     EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));

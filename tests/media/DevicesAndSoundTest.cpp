@@ -13,9 +13,11 @@ namespace {
 
 TEST(CamModel, PassesOverTheScreenShareCameraAndOneThatFacesAway) {
     ClientConfig::velquoCameraName = "share";
-    const Camera::Description share{"share"}, front{"front", Camera::Position::FRONT}, back{"back", Camera::Position::BACK};
+    const Camera::Description share{"share"}, front{"front", Camera::Position::FRONT},
+        back{"back", Camera::Position::BACK};
     const std::pair<CamModel::CameraList, QString> cases[] = {
-        {{}, ""}, {{share}, ""}, {{share, front}, "front"}, {{back, front}, "front"}, {{back}, ""}, {{share, back}, "back"}};
+        {{}, ""},     {{share}, ""},          {{share, front}, "front"}, {{back, front}, "front"},
+        {{back}, ""}, {{share, back}, "back"}};
     for (const auto& [cameras, expected] : cases) {
         CamModel model([&] { return cameras; });
         const auto camera = model.getCam();
@@ -38,7 +40,8 @@ TEST(MicModel, TakesSettingsOnlyOnceItHasAMicrophone) {
     model.micSetting(MicSettingConst::VOLUME, QString("80.9"));
     model.micSetting(MicSettingConst::NOISE, -20.9);
     model.micSetting(MicSettingConst::ECHO, false);
-    EXPECT_EQ(std::tuple(settings.gain, settings.noiseSuppressionLevel, settings.cancelsEcho()), std::tuple(80, -20, false));
+    EXPECT_EQ(std::tuple(settings.gain, settings.noiseSuppressionLevel, settings.cancelsEcho()),
+              std::tuple(80, -20, false));
 }
 
 class SoundManagerTest : public ClientTest {

@@ -1,5 +1,6 @@
 #include "app/device/HardWareDevice.h"
 #include "media/connection/StreamService.h"
+#include "media/stream/IStreamModel.h"
 #include "media/stream/Stream.h"
 #include "media/stream/StreamEvents.h"
 #include "media/stream/StreamUtil.h"
@@ -9,7 +10,6 @@
 #include "support/MediaTools.h"
 #include "support/Nginx.h"
 #include "support/Waiting.h"
-#include "media/stream/IStreamModel.h"
 
 #include <QTcpServer>
 

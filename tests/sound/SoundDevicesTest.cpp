@@ -22,7 +22,8 @@ protected:
         Samples heard(VOICE_FORMAT.samplesIn(200ms));
         const auto bytes = static_cast<qint64>(heard.size() * sizeof(Sample));
         return waitUntil([&] {
-            return recorder->bytesAvailable() >= bytes && recorder->read(reinterpret_cast<char*>(heard.data()), bytes) &&
+            return recorder->bytesAvailable() >= bytes &&
+                   recorder->read(reinterpret_cast<char*>(heard.data()), bytes) &&
                    strengthOf(hertz, heard, VOICE_FORMAT) > 0.04;
         });
     }

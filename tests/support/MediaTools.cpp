@@ -56,7 +56,8 @@ double strengthOf(double hertz, std::span<const Sample> samples, SoundFormat for
     for (; samples.size() >= piece; samples = samples.subspan(piece), ++pieces) {
         std::complex<double> sum;
         for (std::size_t at = 0; at < piece; at += channels)
-            sum += std::polar(1.0, 2 * std::numbers::pi * hertz * format.durationOf(at).count()) * (samples[at] / 32768.0);
+            sum +=
+                std::polar(1.0, 2 * std::numbers::pi * hertz * format.durationOf(at).count()) * (samples[at] / 32768.0);
         total += 2 * std::abs(sum) * format.channels / static_cast<double>(piece);
     }
     return pieces == 0 ? 0 : total / pieces;

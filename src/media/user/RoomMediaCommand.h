@@ -7,6 +7,7 @@
 #include "session/room/IRoomModel.h"
 #include "session/user/IUserModel.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velquo {
@@ -39,7 +40,11 @@ protected:
     /// The student whose video is on the student card. One who has left or has turned the video off counts as none.
     std::shared_ptr<IUser> shownVideoUser() const {
         const auto user = userModel->getUser(userself()->uservo()->lastVideoUserId);
-        return user && user->roomId() == ownRoomId() && user->uservo()->isVideoOn ? user : nullptr;
+        if (!user || !user->uservo()->isVideoOn)
+            return nullptr;
+        // The record of a user who has left names the old room until the next join.
+        const std::vector<int> present = userModel->getUIdsByRoomId(ownRoomId());
+        return std::ranges::count(present, user->userId()) > 0 ? user : nullptr;
     }
 
     void selectVideoUser(const std::shared_ptr<IUser>& user) const {

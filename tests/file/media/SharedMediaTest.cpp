@@ -49,7 +49,9 @@ protected:
     }
 
     IMediaStreamModel& player() const { return model<IMediaStreamModel>(); }
-    bool comesToShow(QColor colour) { return waitUntil([&] { return isLike(pixel(centreOf(*area())), colour); }); }
+    bool comesToShow(QColor colour) {
+        return waitUntil([&] { return isLike(pixel(centreOf(*area())), colour); });
+    }
     std::shared_ptr<MediaContainerView> area() const { return find<MediaContainerView>(); }
     bool showsBar() const { return isShown(*find<MediaPlayer>()); }
     bool showsEndLabel() const { return isShown(*findAllIn<VqLabel>(*area()).at(0)); }
@@ -77,7 +79,8 @@ TEST_P(SharedMediaOnEachSystem, ALateJoinerStartsAtTheSharedPositionAndFollowsTh
     boot({.system = GetParam()});
     QStringList order;
     for (const EventType type : {MediaStreamEvent::LOADED, NetStreamEvent::DURATION, MediaStreamEvent::INFO})
-        bus().addEventListener(type, [&order, type](Event&) { order << toText(std::string_view(type)); }, {.priority = 9});
+        bus().addEventListener(type, [&order, type](Event&) { order << toText(std::string_view(type)); },
+                               {.priority = 9});
     enter({.system = GetParam()});
     ASSERT_TRUE(comesToShow(Qt::blue));
     EXPECT_EQ(order.join(' '),

@@ -1,4 +1,5 @@
 #include "platform/media/HlsPlayer.h"
+
 #include "platform/media/threads/Worker.h"
 #include "rehearsal/Playlists.h"
 #include "support/MediaTools.h"
@@ -29,7 +30,9 @@ protected:
         return nginx.httpUrl("/list.m3u8");
     }
 
-    bool comesToShow(QColor colour) { return waitUntil([&] { return shows(player->picture(), colour); }); }
+    bool comesToShow(QColor colour) {
+        return waitUntil([&] { return shows(player->picture(), colour); });
+    }
 
     Nginx nginx;
     MixerTap loudspeaker;
@@ -102,7 +105,9 @@ TEST_F(HlsPlayerTest, FailsOnWhatIsNoPlaylistOnTheWeb) {
     serve(PICTURES);
     const QString segment = nginx.webFolder() + "/list0.ts";
     const auto playlistOf = [](const QString& entry) {
-        return ("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2,\n" + entry + "\n#EXT-X-ENDLIST\n").toUtf8();
+        return ("#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2,\n" + entry +
+                "\n#EXT-X-ENDLIST\n")
+            .toUtf8();
     };
     for (const QString& url : {nginx.httpUrl("/missing.m3u8"), nginx.serve("/text.m3u8", "no playlist"),
                                "file://" + segment, nginx.serve("/local.m3u8", playlistOf("file://" + segment))}) {

@@ -1,6 +1,7 @@
+#include "platform/media/LiveStream.h"
+
 #include "platform/device/Settings.h"
 #include "platform/media/Camera.h"
-#include "platform/media/LiveStream.h"
 #include "platform/media/Microphone.h"
 #include "platform/media/Sound.h"
 #include "platform/media/Video.h"
@@ -43,7 +44,9 @@ protected:
     }
 
     auto publishOutside(const QString& arguments) { return publishWithFfmpeg(arguments, nginx.rtmpUrl() + "/guest"); }
-    bool reports(const QString& code) { return waitUntil([&] { return statuses.contains(code); }); }
+    bool reports(const QString& code) {
+        return waitUntil([&] { return statuses.contains(code); });
+    }
     static bool comesToShow(const VideoSource& source, QColor colour) {
         return waitUntil([&] { return shows(source.picture(), colour); });
     }

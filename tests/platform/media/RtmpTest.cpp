@@ -35,11 +35,12 @@ TEST(RtmpDialogue, EchoesTheGreetingAndAsksForTheApplication) {
 }
 
 TEST(RtmpDialogue, AnswersAPingInTheMiddleOfAMessageThatArrivesByteByByte) {
-    const QByteArray refusal = amf0::encode({QString("_error"), 1.0, {}, amf0::Properties{{"description", QString("Full")}}});
+    const QByteArray refusal =
+        amf0::encode({QString("_error"), 1.0, {}, amf0::Properties{{"description", QString("Full")}}});
     ASSERT_EQ(refusal.size(), 0x2b);
-    const QByteArray stream = hex("02 000000 000004 01 00000000 00000020") +                // Chunks of 32 bytes.
+    const QByteArray stream = hex("02 000000 000004 01 00000000 00000020") + // Chunks of 32 bytes.
                               hex("00 05 ffffff 00002b 14 00000000 01000000") + refusal.left(32) + // Extended time.
-                              hex("42 000000 000006 04 0006 00001234") +                    // The ping.
+                              hex("42 000000 000006 04 0006 00001234") +                           // The ping.
                               hex("c0 05 01000000") + refusal.mid(32);
 
     RtmpDialogue dialogue = openDialogue();
@@ -74,7 +75,9 @@ protected:
         return nextReport();
     }
 
-    QString nextReport() { return waitUntil([this] { return !reports.empty(); }) ? reports.takeFirst() : "nothing"; }
+    QString nextReport() {
+        return waitUntil([this] { return !reports.empty(); }) ? reports.takeFirst() : "nothing";
+    }
 
     Nginx nginx;
     std::shared_ptr<MediaConnection> connection;

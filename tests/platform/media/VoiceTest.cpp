@@ -51,8 +51,11 @@ protected:
 
 TEST_F(VoiceProcessorTest, CancelsAnEchoUnlessAHeadsetIsWorn) {
     const auto leftOfEcho = [this](const QString& mode) {
-        const MicrophoneSettings settings{.noiseSuppressionLevel = 0, .silenceLevel = 0, .voiceActivityDetection = false,
-                                          .echoSuppression = true, .enhancedMode = mode};
+        const MicrophoneSettings settings{.noiseSuppressionLevel = 0,
+                                          .silenceLevel = 0,
+                                          .voiceActivityDetection = false,
+                                          .echoSuppression = true,
+                                          .enhancedMode = mode};
         SampleQueue room;
         room.push(Samples(VOICE_FORMAT.samplesIn(130ms)));
         double heard = 0, sent = 0;
