@@ -141,6 +141,10 @@ void turnPage(benchmark::State& state) {
     state.counters["extra_ms"] = median(shown) - median(bare);
     state.counters["stall_ms"] = median(stalls);
     state.counters["worst_stall_ms"] = std::ranges::max(stalls).count();
+    // On a busy machine only the best turns say anything about the client.
+    state.counters["best_fetch_decode_ms"] = std::ranges::min(bare).count();
+    state.counters["best_shown_ms"] = std::ranges::min(shown).count();
+    state.counters["best_stall_ms"] = std::ranges::min(stalls).count();
 }
 BENCHMARK(turnPage)
     ->ArgName("size_class")
