@@ -239,10 +239,14 @@ TEST_F(PaintFlowTest, AbsurdRecordsDoNoHarm) {
     drawing.objects.push_back({.id = 50, .type = Brush::TEXT, .position = {infinity, 0}, .text = "a", .thickness = -1});
     std::mt19937 random{3};
     drawing.objects.push_back({.id = 51, .points = scribble(random, {2048, 1536}, 100'000), .alphaPercent = 50});
+    Drawn zigzag{.id = 52, .thickness = 127};
+    std::generate_n(std::back_inserter(zigzag.points), 100'000,
+                    [&] { return QPointF(random() % 2048, random() % 1536); });
+    drawing.objects.push_back(zigzag);
     drawings.draw(TEACHER, drawing);
     drawings.draw(TEACHER, {.fileId = 12345, .objects = {{}}});
     sync();
-    EXPECT_THAT(shownIds(), SizeIs(20)) << "All but the type without a tool";
+    EXPECT_THAT(shownIds(), SizeIs(21)) << "All but the type without a tool";
     EXPECT_EQ(model<PaintModel>().getPaintById(12345, 0).size(), 1);
 
     choose(SELECT_BRUSH);

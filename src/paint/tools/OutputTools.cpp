@@ -1,9 +1,16 @@
 #include "paint/tools/OutputTools.h"
 
 #include "paint/tools/PaintSprite.h"
+#include "platform/display/Geometry.h"
 #include "platform/text/TextField.h"
 
 namespace velquo {
+namespace {
+
+/// Two thousand times across the board. No hand draws that far, and painting much more would stall the client.
+constexpr double MAX_TRACK_LENGTH = 4e6;
+
+} // namespace
 
 void BaseDrawOut::setData(const PaintVO& record) {
     auto display = PaintSprite::find(*canvas_, record.paintId);
@@ -25,11 +32,16 @@ void DrawOutFreeLine::draw(PaintSprite& display, const PaintVO& record) {
     Graphics& pen = display.drawing();
     pen.clear();
     pen.lineStyle(record.style.thickness, record.style.color, record.style.alpha);
-    const std::vector<double>& track = record.track;
-    if (track.size() >= 2)
-        pen.moveTo(track[0], track[1]);
-    for (std::size_t i = 2; i + 1 < track.size(); i += 2)
-        pen.lineTo(track[i], track[i + 1]);
+    const auto pointAt = [&](std::size_t index) {
+        return drawable(QPointF{record.track[2 * index], record.track[2 * index + 1]});
+    };
+    double length = 0;
+    for (std::size_t index = 1; index < record.track.size() / 2 && length < MAX_TRACK_LENGTH; ++index) {
+        const QLineF segment{pointAt(index - 1), pointAt(index)};
+        pen.moveTo(segment.x1(), segment.y1());
+        pen.lineTo(segment.x2(), segment.y2());
+        length += segment.length();
+    }
 }
 
 void DrawOutText::setData(const PaintVO& record) {

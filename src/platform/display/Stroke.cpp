@@ -13,6 +13,16 @@ constexpr qsizetype MAX_RUN_POINTS = 64;
 /// Up to one pixel the painter uses another rasteriser, whose result depends on the clip.
 constexpr double MIN_PIXEL_THICKNESS = 1.01;
 
+/// Soft edges cost a hundred times as much where a line keeps crossing itself, as a longer one than this must.
+constexpr double MAX_SMOOTH_LENGTH = 50'000;
+
+double lengthOf(const QPolygonF& points) {
+    double length = 0;
+    for (qsizetype i = 1; i < points.size(); ++i)
+        length += (points[i] - points[i - 1]).manhattanLength();
+    return length;
+}
+
 double squaredDistance(QPointF point, QPointF from, QPointF to) {
     const QPointF direction = to - from;
     const double squaredLength = QPointF::dotProduct(direction, direction);
@@ -60,10 +70,15 @@ void Stroke::paint(QPainter& painter) const {
 void Stroke::paintRuns(QPainter& painter, QColor color, const QRectF& area) const {
     const double thickness = std::max(thickness_, MIN_PIXEL_THICKNESS / scaleOf(painter));
     painter.setPen(QPen{color, thickness, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin});
+    double length = 0;
+    for (const Run& run : runs_)
+        length += lengthOf(run.points);
+    painter.setRenderHint(QPainter::Antialiasing, length <= MAX_SMOOTH_LENGTH);
     for (const Run& run : runs_) {
         if (run.bounds.intersects(area))
             painter.drawPolyline(run.points);
     }
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 /// Translucent runs would be darker where they overlap, so they are drawn opaque and blended in as one.
@@ -80,7 +95,6 @@ void Stroke::paintThroughLayer(QPainter& painter, const QRectF& area) const {
     layer.fill(Qt::transparent);
     {
         QPainter layerPainter{&layer};
-        layerPainter.setRenderHint(QPainter::Antialiasing);
         layerPainter.setTransform(transform * QTransform::fromTranslate(-pixels.x(), -pixels.y()));
         paintRuns(layerPainter, QColor{color_.rgb()}, area);
     }
