@@ -28,8 +28,8 @@ void VqChatMessageBtnView::createChildren() {
     count_ =
         VqLabel::create("", 0, 0, this, 0, layout.getTopChatMessageNumY(), layout.getTopChatMessageNumSize(), 0xFFFFFF);
     count_->setMouseEnabled(false);
-    // One badge drawing serves both size classes, and the small one's label stands higher on it.
-    count_->textField()->setY(bySizeClass(3, 0));
+    // One badge drawing serves both size classes, and the small one's label stands off its middle.
+    count_->textField()->setPosition(bySizeClass(QPoint{1, 3}, QPoint{}));
     showUnread(0);
     if (const auto chat = VqViewManager::chatView.lock())
         chat->chatOutView()->unreadFunc = {this, &VqChatMessageBtnView::showUnread};
