@@ -128,7 +128,9 @@ TEST_F(EntryTest, WithSplitConnectionsTheLoginWaitsForAllFour) {
     bus().addEventListener(PackMeetingToServerEvent::CONNECT,
                            [&](Event&) { successesAtLogin.push_back(successes.size()); });
     enter();
-    EXPECT_THAT(successesAtLogin, ElementsAre(4));
+    logOut();
+    enter();
+    EXPECT_THAT(successesAtLogin, ElementsAre(4, 8));
 }
 
 TEST_F(EntryTest, TheRoomsDocumentOpensAtTheTeachersPage) {

@@ -11,6 +11,9 @@
 #include "session/setting/ISystemModel.h"
 #include "session/user/UserModelEvents.h"
 #include "support/ClassroomTest.h"
+#include "file/events/FileEvents.h"
+#include "file/events/MediaEvents.h"
+#include "session/user/UserEvent.h"
 
 namespace velquo::test {
 namespace {
@@ -121,6 +124,42 @@ TEST_F(RoomChangeTest, ThoseWhoLeftDuringAnOutageAreGoneAfterIt) {
     EXPECT_EQ(model<IUserModel>().getUser(21), nullptr);
     EXPECT_EQ(model<IUserModel>().instructor(), nullptr);
     expectSameAsAfresh();
+}
+
+TEST_F(RoomChangeTest, WhatEndedDuringAnOutageIsClosedAfterIt) {
+    swallow(FileEvent::OPEN);
+    swallow(MediaEvent::OPEN);
+    classroom.addFile({.id = 30});
+    classroom.addFile({.id = 31, .type = FileType::VIDEO});
+    for (const int userId : {SELF, 20, 21}) {
+        classroom.setRight(userId, UserAuthType::CAMERA, true);
+        classroom.setCamera(userId, true);
+    }
+    sync();
+    model<IRoomModel>().updateRoom({.roomId = 1, .focusDocumentId = 30, .focusMediaId = 31});
+
+    auto& videos = record<UserVideoEvent>(UserVideoEvent::CLOSE);
+    auto& documents = record<FileEvent>(FileEvent::CLOSE);
+    auto& media = record<MediaEvent>(MediaEvent::CLOSE);
+    classroom.users.at(20).isOnCamera = false;
+    classroom.users.at(SELF).isOnCamera = false;
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return server.received({2, 4}).size() == 2; }));
+    sync();
+
+    EXPECT_THAT(userIdsOf(videos), ElementsAre(SELF, 20));
+    EXPECT_THAT(documents, ElementsAre(testing::Field(&FileEvent::fileId, 30)));
+    EXPECT_THAT(media, ElementsAre(testing::Field(&MediaEvent::fileId, 31)));
+}
+
+TEST_F(RoomChangeTest, InAGroupOnlyTheLeaderIsGivenTheBrushes) {
+    classroom.setRight(SELF, UserAuthType::DRAWING, true);
+    sync();
+    auto& rights = record<UserEvent>(UserEvent::UPDATE_PAINT_AUTH);
+    classroom.regroup({{20, SELF}});
+    classroom.regroup({{SELF, 20}});
+    sync();
+    EXPECT_THAT(rights, ElementsAre(testing::Field(&UserEvent::isOn, false), testing::Field(&UserEvent::isOn, true)));
 }
 
 TEST_F(RoomChangeTest, AGroupHearsItsMembersUntilTheyLeave) {
