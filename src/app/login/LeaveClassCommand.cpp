@@ -1,3 +1,5 @@
+#include "app/login/LeaveClassCommand.h"
+
 #include "app/VqViewManager.h"
 #include "app/content/IResModel.h"
 #include "app/login/LogoutCommands.h"
@@ -66,9 +68,7 @@ void LeaveClassCommand::forgetClass() {
 
     // Session
     model<IHeatBeatModel>().stop();
-    model<ISystemModel>().setAudioNcSuccessed(false);
-    model<ISystemModel>().setVideoNcSuccessed(false);
-    model<ISystemModel>().setLoginSuccessed(false);
+    model<ISystemModel>().reset();
     model<IRoomModel>().initRooms({});
     model<IRoomSettingModel>().reset();
     model<IUserModel>().removeAll();

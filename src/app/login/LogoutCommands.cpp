@@ -6,6 +6,7 @@
 #include "platform/device/System.h"
 #include "platform/display/Stage.h"
 #include "session/alert/AlertEvent.h"
+#include "app/login/LeaveClassCommand.h"
 
 namespace velquo {
 

@@ -6,21 +6,6 @@ namespace velquo {
 
 struct KeyEvent;
 
-/// Closes every connection, removes every view, and forgets all that the next class must not inherit.
-class LeaveClassCommand : public Command<> {
-public:
-    void execute() override;
-
-private:
-    void closeConnectionsAndViews();
-    void forgetClass();
-
-    template <typename Model>
-    Model& model() const {
-        return *Inject<Model>{this};
-    }
-};
-
 /// Leaves the class and returns to the portal.
 class VqLogoutCommand : public Command<> {
 public:

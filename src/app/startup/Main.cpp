@@ -1,7 +1,7 @@
 #include "app/startup/Main.h"
 
 #include "app/device/HardWareDevice.h"
-#include "app/login/LogoutCommands.h"
+#include "app/login/LeaveClassCommand.h"
 #include "app/startup/StageReference.h"
 #include "app/wiring/ZT4PCContext.h"
 #include "configs/layout/VqUILayoutManager.h"

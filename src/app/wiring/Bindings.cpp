@@ -33,12 +33,12 @@
 namespace velquo {
 
 // clang-format off: one row a line
-BootstrapVaules::BootstrapVaules([[maybe_unused]] Injector& injector) {
+BootstrapVaules::BootstrapVaules(Injector& injector) {
     // Courseware
     injector.mapValue(std::make_shared<ParserFactory>());
 }
 
-LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
+LibBootstrapClasses::LibBootstrapClasses(Injector& injector) {
     // Media
     injector.mapSingletonOf<IStreamService, StreamService>();
     injector.mapSingletonOf<IStreamModel, StreamModel>();
@@ -63,7 +63,7 @@ LibBootstrapClasses::LibBootstrapClasses([[maybe_unused]] Injector& injector) {
     injector.mapSingleton<HeartPacker>();
 }
 
-BootstrapModels::BootstrapModels([[maybe_unused]] Injector& injector) {
+BootstrapModels::BootstrapModels(Injector& injector) {
     // Application
     injector.mapSingletonOf<IResModel, ResModel>();
     injector.mapSingletonOf<IWebModel, WebModel>();

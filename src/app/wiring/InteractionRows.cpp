@@ -29,7 +29,7 @@
 namespace velquo {
 
 // clang-format off: one row a line
-void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
+void BootstrapCommands::initInteractive(CommandMap& commands) {
     // Session
     commands.map<GroupUserItemEvent, GroupUserItemSetTeamCommand>(GroupUserItemEvent::SET_THE_TEAM);
 
@@ -40,8 +40,8 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     commands.map<LeaderSpEvent, LeaderSpHideBtnClickCommand>(LeaderSpEvent::HIDE_BTN_CLICK);
     commands.map<LeftDownSpEvent, LeftDownSwitchBtnClickCommand>(LeftDownSpEvent::UPDATE_NAME);
     commands.map<StudentSpEvent, StudentVideoClickPageCommand>(StudentSpEvent::CLICK_PAGE);
-    commands.map<StudentSpEvent, StudentVideoClickHuabiBtnCommand>(StudentSpEvent::SETHUABI);
-    commands.map<StudentSpEvent, StudentVideoClickSoundBtnCommand>(StudentSpEvent::SETSOUND);
+    commands.map<StudentSpEvent, StudentVoideClickHuabiBtnCommand>(StudentSpEvent::SETHUABI);
+    commands.map<StudentSpEvent, StudentVoideClickSoundBtnCommand>(StudentSpEvent::SETSOUND);
     commands.map<StudentSpEvent, StudentVoideClickVideoBtnCommand>(StudentSpEvent::SETVIDEO);
     commands.map<VideoUserListItemEvent, VideoUserListItemClick>(VideoUserListItemEvent::CLICK);
     commands.map<LeftViewEvent, VideoUserListClosedCommand>(LeftViewEvent::CLOSE_VIDEO_LIST);
@@ -66,8 +66,6 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     commands.map<MainViewEvent, HideOrShowChildrenCommand>(MainViewEvent::HIDE_OR_SHOW_CHILDREN);
     commands.map<TopButtonEvent, TopButtonExitCommand>(TopButtonEvent::EXIT);
 
-    // User cards and lists
-
     // Documents
     commands.map<DocumentContainerViewEvent, DocumentContainerResizeCommand>(DocumentContainerViewEvent::RESIZE);
     commands.map<FilePlayerEvent, FilePlayerChangePageAndFrame>(FilePlayerEvent::TEACHER_BTN_CLICK);
@@ -87,8 +85,6 @@ void BootstrapCommands::initInteractive([[maybe_unused]] CommandMap& commands) {
     commands.map<GroupFileItemEvent, GroupFileItemClickCommand>(GroupFileItemEvent::CLICK);
     commands.map<GroupCourseFileItemEvent, GroupCourseFileItemClickCommand>(GroupCourseFileItemEvent::CLICK_ITEM);
     commands.map<ListFilePanelItemEvent, ListFilePanelItemClickCommand>(ListFilePanelItemEvent::CLICK);
-
-    // Media files
 
     // Whiteboard
     commands.map<PaintUndoRedoEvent, PaintRedoCommand>(PaintUndoRedoEvent::REDO);

@@ -17,7 +17,7 @@
 namespace velquo {
 
 // clang-format off: one row a line
-LibBootstrapCommands::LibBootstrapCommands([[maybe_unused]] CommandMap& commands) {
+LibBootstrapCommands::LibBootstrapCommands(CommandMap& commands) {
     // Audio and video
     commands.map<NetConnectEvent, NcConnectCommand>(NetConnectEvent::CONNECT);
     commands.map<CamSettingEvent, CamSettingCommand>(CamSettingEvent::CHANGE);

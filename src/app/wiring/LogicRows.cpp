@@ -20,7 +20,7 @@
 namespace velquo {
 
 // clang-format off: one row a line
-void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) {
+void BootstrapCommands::initLogicCommand(CommandMap& commands) {
     // Session
     commands.map<GroupEvent, InItGroup4PadCommand>(GroupEvent::INIT_GROUP);
     commands.map<Event, UpdateUserListCommand>(UserListEvent::UPDATE);
@@ -38,8 +38,6 @@ void BootstrapCommands::initLogicCommand([[maybe_unused]] CommandMap& commands) 
     commands.map<UserVideoEvent, CheckShowSecondUserCommand>(UserVideoEvent::CHECK_SECOND_USER);
     commands.map<Event, InitLeaderCommand>(MaintTeacherEvent::INIT);
     commands.map<Event, CheckUserCameraWH>(UserVideoEvent::CHECK_CAMERA_WH);
-
-    // Main frame
 
     // Documents
     commands.map<CourseFileEvent, AddFileByCourseCommand>(CourseFileEvent::COURSE_ADD_FILE);

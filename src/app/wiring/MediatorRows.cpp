@@ -40,7 +40,7 @@
 namespace velquo {
 
 // clang-format off: one row a line
-BootstrapViewMediator::BootstrapViewMediator([[maybe_unused]] MediatorMap& mediators) {
+BootstrapViewMediator::BootstrapViewMediator(MediatorMap& mediators) {
     // Splash
     mediators.map<VqBeginView, VqBeginViewMediator>();
 

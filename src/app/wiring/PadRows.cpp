@@ -9,7 +9,7 @@
 namespace velquo {
 
 // clang-format off: one row a line
-void BootstrapCommands::initMobile([[maybe_unused]] CommandMap& commands) {
+void BootstrapCommands::initMobile(CommandMap& commands) {
     // Documents
     commands.unmap<FileEvent, CloseFileCommand>(FileEvent::CLOSE);
     commands.unmap<FileEvent, OpenFileCommand>(FileEvent::OPEN);

@@ -29,7 +29,7 @@
 namespace velquo {
 
 // clang-format off: one row a line
-void BootstrapCommands::initService([[maybe_unused]] CommandMap& commands) {
+void BootstrapCommands::initService(CommandMap& commands) {
     // Connection and meeting
     commands.map<Event, ConnectServiceCommand>(ConnectServiceEvent::CONNECT_SERVICES);
     commands.map<NetConnectEvent, FMSNetConnectSuccessed4Pad>(NetConnectEvent::SUCCESS);

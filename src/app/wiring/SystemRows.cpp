@@ -9,14 +9,14 @@
 namespace velquo {
 
 // clang-format off: one row a line
-void BootstrapCommands::initScreenShare([[maybe_unused]] CommandMap& commands) {
+void BootstrapCommands::initScreenShare(CommandMap& commands) {
     // Screen share
     commands.map<PackSystemToServerEvent, SeSystemSyncScreenShareCommand>(PackSystemToServerEvent::SYNC_SCREEN_SHARE_ON);
     commands.map<PackSystemEvent, ReSystemSyncScreenShareCommand>(PackSystemEvent::SYNC_SCREEN_SHARE_ON);
     commands.map<ScreenShareEvent, SyncScrrenShareCommand>(ScreenShareEvent::SYNC_SCREEN_SHARE);
 }
 
-void BootstrapCommands::initSystem([[maybe_unused]] CommandMap& commands) {
+void BootstrapCommands::initSystem(CommandMap& commands) {
     // Start-up
     commands.map<Event, StartUpCompleteCommand>(ContextEvent::STARTUP_COMPLETE);
     commands.map<LoadEvent, LoadingCompleteCommand>(LoadEvent::COMPLETE);

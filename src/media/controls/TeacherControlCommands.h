@@ -34,9 +34,9 @@ public:
 
 using StudentVoideClickVideoBtnCommand =
     RightButtonCommand<StudentSpEvent, UserAuthType::CAMERA, &StudentSpEvent::isOpenVideo>;
-using StudentVideoClickSoundBtnCommand =
+using StudentVoideClickSoundBtnCommand =
     RightButtonCommand<StudentSpEvent, UserAuthType::SPEAK, &StudentSpEvent::isOpenSound>;
-using StudentVideoClickHuabiBtnCommand =
+using StudentVoideClickHuabiBtnCommand =
     RightButtonCommand<StudentSpEvent, UserAuthType::DRAWING, &StudentSpEvent::isOpenHuabi>;
 using UserItemClickSoundBtnCommand =
     RightButtonCommand<UserItemEvent, UserAuthType::SPEAK, &UserItemEvent::isOpenSound>;

@@ -25,6 +25,15 @@ QNetworkAccessManager& network() {
     return *manager;
 }
 
+/// Qt complains when a reply fails twice, and being cut short counts as a failure. So a reply that has failed may finish,
+/// and any other is destroyed before a failure that is on its way can reach it.
+void drop(std::unique_ptr<QNetworkReply> reply) {
+    if (reply->isRunning() && reply->error() != QNetworkReply::NoError) {
+        QNetworkReply* const failed = reply.release();
+        QObject::connect(failed, &QNetworkReply::finished, failed, &QObject::deleteLater);
+    }
+}
+
 } // namespace
 
 class UrlLoader::Transfer : public QObject {
@@ -109,8 +118,7 @@ private:
         running_ = false;
         if (const QPointer<QNetworkReply> reply = std::exchange(reply_, nullptr)) {
             reply->disconnect(this);
-            reply->abort();
-            reply->deleteLater();
+            drop(std::unique_ptr<QNetworkReply>(reply));
         }
         return std::exchange(handlers_, {});
     }

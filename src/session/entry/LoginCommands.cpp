@@ -10,6 +10,7 @@
 #include "session/meeting/IMeetingModel.h"
 #include "session/setting/SystemModel.h"
 #include "tools/screenshare/ScreenShareCommands.h"
+#include "media/user/UserMediaEvents.h"
 
 #include <QJsonArray>
 
@@ -124,8 +125,19 @@ void SeMeetingConnectCommand::execute() {
 void ReMeetingConnectedCommand::execute() {
     const auto& reply = std::get<LoginReply>(event().obj);
     Logger::log("[登录][lib] ReMeetingConnectedCommand " + JsonParser::toString(reply));
+    closeOwnVideo();
     storeOwnUser(reply.user);
     storeSessionState(reply);
+}
+
+/// A login after a lost socket shows the camera as off, so it must not go on sending. Room entry opens it again if the
+/// server still has it on.
+void ReMeetingConnectedCommand::closeOwnVideo() {
+    const auto self = userModel->userself();
+    if (!self->uservo()->isVideoOn)
+        return;
+    self->updateVideoOn(false);
+    dispatch(UserVideoEvent{UserVideoEvent::CLOSE, self->userId()});
 }
 
 void ReMeetingConnectedCommand::storeOwnUser(UserVO record) {

@@ -62,6 +62,7 @@ public:
     void execute() override;
 
 private:
+    void closeOwnVideo();
     void storeOwnUser(UserVO record);
     void storeSessionState(const LoginReply& reply);
 

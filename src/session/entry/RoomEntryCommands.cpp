@@ -75,6 +75,7 @@ void ReRoomGetInitDataCommand::execute() {
     room.focusNavigationTab = data.currentTab;
     room.focusDocumentId = data.focusDocument;
     room.focusMediaId = data.focusMedia;
+    closeFormerFocus(room);
     roomModel->updateRoom(room);
     roomSettingModel->addRoomSetting(room.roomId, data.roomSetting);
     fileModel->initFiles(data.files);
@@ -86,6 +87,17 @@ void ReRoomGetInitDataCommand::execute() {
         openFile(room.focusDocumentId);
     run<PaintInitCommand>();
     run<OpenFocusMediaCommand>();
+}
+
+/// The room may have turned away from its document or media file while this client was cut off.
+void ReRoomGetInitDataCommand::closeFormerFocus(const RoomVO& room) {
+    const auto former = roomModel->getRoomById(room.roomId);
+    if (!former)
+        return;
+    if (former->looksAtDocument() && former->focusDocumentId != room.focusDocumentId)
+        run<CloseFocusDocumentCommand>();
+    if (former->focusMediaId != room.focusMediaId)
+        run<CloseFocusMediaCommand>();
 }
 
 void ReRoomGetInitDataCommand::updateTopTab() {
@@ -121,6 +133,7 @@ void ReUserGetRoomUsersCommand::execute() {
     Logger::log(concat("[登录][lib] ReUserGetRoomUsersCommand roomId=", list.roomId));
     if (isWholeSession)
         removeUnlisted(list.uservos);
+    closeEndedVideos(list.uservos);
     userModel->addUsers(list.uservos);
 
     const auto ownRoom = roomModel->getRoomById(userModel->userself()->roomId());
@@ -146,6 +159,16 @@ void ReUserGetRoomUsersCommand::removeUnlisted(const std::vector<UserVO>& listed
     for (const auto& user : userModel->getMeetingUsers()) {
         if (!listedIds.contains(user->userId()) && !userModel->isSelf(user->userId()))
             run<RemoveUserCommand>(user->userId());
+    }
+}
+
+void ReUserGetRoomUsersCommand::closeEndedVideos(const std::vector<UserVO>& listed) {
+    for (const UserVO& record : listed) {
+        const auto user = userModel->getUser(record.userId);
+        if (user && user->uservo()->isVideoOn && !record.isVideoOn) {
+            user->updateVideoOn(false);
+            dispatch(UserVideoEvent{UserVideoEvent::CLOSE, record.userId});
+        }
     }
 }
 

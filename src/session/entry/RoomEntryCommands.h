@@ -38,6 +38,8 @@ protected:
     virtual void openFile(int fileId);
 
 private:
+    void closeFormerFocus(const RoomVO& room);
+
     Inject<IFileModel> fileModel{this};
     Inject<IRoomModel> roomModel{this};
     Inject<IRoomSettingModel> roomSettingModel{this};
@@ -60,6 +62,7 @@ public:
 
 private:
     void removeUnlisted(const std::vector<UserVO>& listed);
+    void closeEndedVideos(const std::vector<UserVO>& listed);
     void letSpeak(IUser& user);
 
     Inject<IRoomModel> roomModel{this};

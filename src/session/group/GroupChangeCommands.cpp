@@ -1,6 +1,5 @@
 #include "session/group/GroupChangeCommands.h"
 
-#include "file/events/FileEvents.h"
 #include "file/model/IFileModel.h"
 #include "media/stream/IStreamModel.h"
 #include "session/group/GroupEvents.h"
@@ -43,9 +42,7 @@ void ReRoomGroupCommand::execute() {
 /// Closes what the set-up of the group is about to open again.
 void ReRoomGroupCommand::closeOwnRoom() {
     streamModel->closeAll();
-    const auto room = roomModel->getRoomById(userModel->userself()->roomId());
-    if (const auto document = room ? fileModel->getDocument(room->focusDocumentId) : nullptr)
-        dispatch(FileEvent{FileEvent::CLOSE, document->id, document});
+    run<CloseFocusDocumentCommand>();
 }
 
 void ReRoomDeleteRoomCommand::execute() {

@@ -41,10 +41,9 @@ void InItGroup4PadCommand::execute() {
     run<TopTabUpdate4PadCommand>();
 
     const auto self = userModel->userself();
-    if (self->uservo()->isInMainRoom()) {
+    if (self->uservo()->isInMainRoom())
         run<ApplyRoomSwitchesCommand>();
-        self->updatePaintAuth(self->authController()->checkPaintAuth().auth, true);
-    }
+    self->updatePaintAuth(self->authController()->checkPaintAuth().auth, true);
     run<MenuSpriteUpdateCommand>();
     run<CheckScreenShareCommand>();
     self->updateJoinRoom(self->roomId(), self->roomId());

@@ -4,6 +4,7 @@
 #include "file/model/IFileModel.h"
 #include "session/room/IRoomModel.h"
 #include "session/user/IUserModel.h"
+#include "file/events/FileEvents.h"
 
 namespace velquo {
 
@@ -14,6 +15,12 @@ void SetRoomHostsCommand::execute() {
             host->updateIsHost(true);
         }
     }
+}
+
+void CloseFocusDocumentCommand::execute() {
+    const auto room = roomModel->getRoomById(userModel->userself()->roomId());
+    if (const auto document = room ? fileModel->getDocument(room->focusDocumentId) : nullptr)
+        dispatch(FileEvent{FileEvent::CLOSE, document->id, document});
 }
 
 void FocusMediaCommand::raiseForFocusMedia(EventType type) {

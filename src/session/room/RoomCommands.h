@@ -18,6 +18,17 @@ private:
     Inject<IUserModel> userModel{this};
 };
 
+/// Closes the document that the own room is looking at.
+class CloseFocusDocumentCommand : public Command<> {
+public:
+    void execute() override;
+
+private:
+    Inject<IFileModel> fileModel{this};
+    Inject<IRoomModel> roomModel{this};
+    Inject<IUserModel> userModel{this};
+};
+
 /// The base of the commands that act on the own room's focus media, if it has one.
 class FocusMediaCommand : public Command<> {
 protected:

@@ -26,6 +26,9 @@ public:
     /// The word of the last setting sync; 0 until one arrives.
     [[nodiscard]] virtual int setting() const = 0;
     virtual void setSetting(int word) = 0;
+
+    /// Back to the start of the way, for the next class.
+    virtual void reset() = 0;
 };
 
 } // namespace velquo

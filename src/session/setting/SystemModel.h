@@ -40,6 +40,7 @@ public:
     void setVideoPushSuccessed(bool value) override { videoPushSuccessed_ = value; }
     int setting() const override { return setting_; }
     void setSetting(int word) override { setting_ = word; }
+    void reset() override { *this = {}; }
 
 private:
     bool loginSuccessed_ = false;

@@ -4,6 +4,8 @@
 #include "support/Nginx.h"
 #include "support/Waiting.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThreadPool>
 
 namespace velquo::test {
@@ -85,6 +87,18 @@ TEST_F(LoadersTest, WhatWasDroppedNeverReports) {
     auto dying = std::make_unique<UrlLoader>();
     dying->load(address, {.completed = [&] { dying.reset(); }});
     EXPECT_TRUE(waitUntil([&] { return !dying; }));
+}
+
+TEST_F(LoadersTest, DroppingALoadHangsUp) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    loader.load("http://127.0.0.1:" + QString::number(server.serverPort()), {});
+    ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
+    const QTcpSocket* peer = server.nextPendingConnection();
+    ASSERT_TRUE(waitUntil([&] { return peer->bytesAvailable() > 0; }));
+
+    loader.close();
+    EXPECT_TRUE(waitUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST_F(LoadersTest, DecodesPicturesOfBoundedSize) {
