@@ -1,6 +1,8 @@
 #include "chat/events/ChatOutputEvents.h"
 #include "events/packer/PackRoomEvents.h"
 #include "events/packer/PackUserEvents.h"
+#include "file/events/FileEvents.h"
+#include "file/events/MediaEvents.h"
 #include "media/user/UserMediaEvents.h"
 #include "platform/base/Concat.h"
 #include "session/group/GroupEvents.h"
@@ -9,11 +11,9 @@
 #include "session/room/IRoomModel.h"
 #include "session/room/IRoomSettingModel.h"
 #include "session/setting/ISystemModel.h"
+#include "session/user/UserEvent.h"
 #include "session/user/UserModelEvents.h"
 #include "support/ClassroomTest.h"
-#include "file/events/FileEvents.h"
-#include "file/events/MediaEvents.h"
-#include "session/user/UserEvent.h"
 
 namespace velquo::test {
 namespace {
@@ -55,6 +55,7 @@ protected:
         sync();
         const QString followed = snapshot();
         logOut();
+        EXPECT_EQ(model<IRoomSettingModel>().getRoomSettingByRoomId(1), nullptr);
         ASSERT_TRUE(waitUntil([&] { return !classroom.users.contains(SELF); }));
         enter();
         EXPECT_EQ(followed.toStdString(), snapshot().toStdString());

@@ -1,11 +1,13 @@
 #include "app/config/LanguageUtil.h"
 #include "events/packer/PackErrorMessageEvent.h"
+#include "events/packer/PackMeetingEvents.h"
 #include "media/connection/IStreamService.h"
 #include "platform/base/Concat.h"
 #include "platform/base/Xml.h"
 #include "platform/media/Sound.h"
 #include "service/constants/StreamConstants.h"
 #include "service/socket/ISocketService.h"
+#include "service/socket/SocketEvent.h"
 #include "session/alert/AlertEvent.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/MessageEvent.h"
@@ -115,6 +117,22 @@ INSTANTIATE_TEST_SUITE_P(, EndingTest,
                                     std::string{std::get<1>(info.param) == DeviceSystem::IOS_PAD ? "OnIos"
                                                                                                  : "OnAndroid"};
                          });
+
+TEST_F(SessionEndTest, AServerThatHangsUpOnAClosedSessionIsNotCalledBack) {
+    enter();
+    auto& logins = record(PackMeetingToServerEvent::CONNECT);
+    auto& closes = record(SocketEvent::CLOSE);
+    classroom.sendError(SESSION_IS_CLOSE);
+    sync();
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return !closes.empty(); }));
+    EXPECT_TRUE(logins.empty());
+
+    logOut();
+    enter();
+    server.dropClients();
+    EXPECT_TRUE(waitUntil([&] { return logins.size() == 2; })) << "the next class is retried again";
+}
 
 TEST_F(SessionEndTest, OtherCodesAreOnlyLogged) {
     enter();

@@ -3,10 +3,10 @@
 #include "app/config/LanguageUtil.h"
 #include "app/launch/LaunchCommands.h"
 #include "app/log/Logger.h"
+#include "app/login/LeaveClassCommand.h"
 #include "platform/device/System.h"
 #include "platform/display/Stage.h"
 #include "session/alert/AlertEvent.h"
-#include "app/login/LeaveClassCommand.h"
 
 namespace velquo {
 

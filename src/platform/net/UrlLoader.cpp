@@ -25,8 +25,8 @@ QNetworkAccessManager& network() {
     return *manager;
 }
 
-/// Qt complains when a reply fails twice, and being cut short counts as a failure. So a reply that has failed may finish,
-/// and any other is destroyed before a failure that is on its way can reach it.
+/// Qt complains when a reply fails twice, and being cut short counts as a failure. So a reply that has failed may
+/// finish, and any other is destroyed before a failure that is on its way can reach it.
 void drop(std::unique_ptr<QNetworkReply> reply) {
     if (reply->isRunning() && reply->error() != QNetworkReply::NoError) {
         QNetworkReply* const failed = reply.release();

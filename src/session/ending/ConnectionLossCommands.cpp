@@ -19,6 +19,8 @@ bool mayRetry(const ISocketService& socket) {
 } // namespace
 
 void SocketErrorCommand::execute() {
+    if (systemModel->sessionClosed())
+        return;
     if (!mayRetry(*socketService))
         return run<SocketCloseCommand>();
     ++socketService->conect_times;
@@ -27,6 +29,8 @@ void SocketErrorCommand::execute() {
 
 void SocketCloseCommand::execute() {
     Logger::log("SocketCloseCommand");
+    if (systemModel->sessionClosed())
+        return;
     if (mayRetry(*socketService))
         sendError();
     else

@@ -15,6 +15,7 @@ public:
 
 private:
     Inject<ISocketService> socketService{this};
+    Inject<ISystemModel> systemModel{this};
 };
 
 /// Retries a socket that the server has closed, or gives up and says that the connection is lost.
@@ -30,6 +31,8 @@ protected:
     virtual void sendError();
     void giveUp();
 
+    Inject<ISystemModel> systemModel{this};
+
 private:
     Inject<ISocketService> socketService{this};
     Inject<IStreamService> streamService{this};
@@ -39,9 +42,6 @@ private:
 class MediaConnectFailedCommand : public SocketCloseCommand {
 public:
     void execute() override;
-
-private:
-    Inject<ISystemModel> systemModel{this};
 };
 
 } // namespace velquo

@@ -13,6 +13,7 @@
 #include "session/meeting/IHeatBeatModel.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/MeetingEvent.h"
+#include "session/setting/ISystemModel.h"
 #include "session/user/IUserModel.h"
 
 namespace velquo {
@@ -26,6 +27,7 @@ AlertVO SessionEndCommand::noticeVo(QString title) {
 }
 
 void MeetingIsClosed::execute() {
+    systemModel->setSessionClosed(true);
     ErrorCommand::execute();
     const auto self = userModel->userself();
     self->updateLeaveRoom(self->roomId());

@@ -10,6 +10,7 @@ class IMeetingModel;
 class ISocketService;
 class IStreamModel;
 class IStreamService;
+class ISystemModel;
 class IUserModel;
 
 /// The base of the commands that close what their case requires and tell the user why the session is over. Their
@@ -38,6 +39,7 @@ protected:
     void confirm() override;
 
 private:
+    Inject<ISystemModel> systemModel{this};
     Inject<IUserModel> userModel{this};
 };
 

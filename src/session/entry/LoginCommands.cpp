@@ -4,13 +4,13 @@
 #include "app/storage/FlashCookie.h"
 #include "media/connection/IStreamService.h"
 #include "media/room/RoomStreamCommands.h"
+#include "media/user/UserMediaEvents.h"
 #include "platform/time/Clock.h"
 #include "service/constants/StreamConstants.h"
 #include "service/parse/JsonParser.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/setting/SystemModel.h"
 #include "tools/screenshare/ScreenShareCommands.h"
-#include "media/user/UserMediaEvents.h"
 
 #include <QJsonArray>
 

@@ -1,10 +1,10 @@
 #include "session/room/RoomCommands.h"
 
+#include "file/events/FileEvents.h"
 #include "file/events/MediaEvents.h"
 #include "file/model/IFileModel.h"
 #include "session/room/IRoomModel.h"
 #include "session/user/IUserModel.h"
-#include "file/events/FileEvents.h"
 
 namespace velquo {
 

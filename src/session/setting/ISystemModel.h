@@ -23,6 +23,10 @@ public:
     [[nodiscard]] virtual bool videoPushSuccessed() const = 0;
     virtual void setVideoPushSuccessed(bool value) = 0;
 
+    /// The server has said that the session is closed, so a lost socket is no news and is not retried.
+    [[nodiscard]] virtual bool sessionClosed() const = 0;
+    virtual void setSessionClosed(bool value) = 0;
+
     /// The word of the last setting sync; 0 until one arrives.
     [[nodiscard]] virtual int setting() const = 0;
     virtual void setSetting(int word) = 0;

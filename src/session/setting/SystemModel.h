@@ -38,6 +38,8 @@ public:
     void setAudioPushSuccessed(bool value) override { audioPushSuccessed_ = value; }
     bool videoPushSuccessed() const override { return videoPushSuccessed_; }
     void setVideoPushSuccessed(bool value) override { videoPushSuccessed_ = value; }
+    bool sessionClosed() const override { return sessionClosed_; }
+    void setSessionClosed(bool value) override { sessionClosed_ = value; }
     int setting() const override { return setting_; }
     void setSetting(int word) override { setting_ = word; }
     void reset() override { *this = {}; }
@@ -48,6 +50,7 @@ private:
     bool videoNcSuccessed_ = false;
     bool audioPushSuccessed_ = false;
     bool videoPushSuccessed_ = false;
+    bool sessionClosed_ = false;
     int setting_ = 0;
 };
 
