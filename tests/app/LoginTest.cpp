@@ -47,6 +47,7 @@ TEST_F(LoginTest, ALaunchAddressFillsTheSessionRecordAndStartsConnecting) {
     boot();
     const auto& connects = record(ConnectServiceEvent::CONNECT_SERVICES);
     invoke({"lumoapp://sessionId=77&user_id=5&role=1&token=S3CR3T=&topTitle=%E5%8C%96%E5%AD%A6&nick_name=a%20b&&flag"
+            "&msg_sessionMaxClients=http://host/full?token=S3CR3T="
             "&remote_url=host&remote_port=81&audioFMS_url=rtmp://host/live?key=1&confMMaxSeat=3&language_name=en"});
 
     EXPECT_EQ(connects.size(), 1U);

@@ -32,9 +32,10 @@ protected:
         QProcessEnvironment environment = screen ? screen->environment() : QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
         environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
-        // The web engine and the graphics driver leave memory behind, which would change the exit status.
+        // The web engine and the graphics driver leave memory behind, and the engine deletes an object of its own with
+        // the wrong size. Either would change the exit status.
         if (screen)
-            environment.insert("LSAN_OPTIONS", "detect_leaks=0");
+            environment.insert("ASAN_OPTIONS", "detect_leaks=0:new_delete_type_mismatch=0");
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments << "--settings" << file.fileName());

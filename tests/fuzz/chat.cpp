@@ -56,6 +56,11 @@ void paste(Stage& stage, QString text) {
 
 } // namespace
 
+// The screen outlives the leak check, which cannot follow the offsets that fontconfig keeps in place of pointers.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Never destroyed: Qt's font caches, being younger statics, would be gone before the application that empties them.
     static const Screen& screen = *std::make_unique<Screen>().release();

@@ -2,6 +2,7 @@
 
 #include "app/config/ClientConfig.h"
 #include "app/device/HardWareDevice.h"
+#include "app/launch/LaunchAddress.h"
 #include "app/launch/PortalPages.h"
 #include "app/log/Logger.h"
 #include "app/login/LoginCommands.h"
@@ -145,7 +146,7 @@ MeetingVO launchedSession(const Parameters& parameters) {
 void logFields(const MeetingVO& session) {
     const QJsonObject fields = QJsonDocument::fromJson(JsonParser::toString(session).toUtf8()).object();
     for (const QString& name : fields.keys())
-        Logger::log(name + ":" + Parameters(fields).text(name));
+        Logger::log(name + ":" + withoutToken(Parameters(fields).text(name)));
 }
 
 } // namespace
