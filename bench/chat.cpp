@@ -39,11 +39,11 @@ double heapKilobytes() {
     return static_cast<double>(mallinfo2().uordblks) / 1000;
 }
 
-/// Every font size, around characters that make the search for a font go through all that are installed.
+/// Every font size and style, around characters of several fonts and one that makes a search go through all of them.
 QString everyFontSize() {
     QString markup;
     for (int size = 1; size <= MAX_MARKUP_FONT_SIZE; ++size)
-        markup += QString{"<font size='%1'>\u0D9A<b>\u0D9A<i>\u0D9A</b><i>\u0D9A</font>"}.arg(size);
+        markup += QString{"<font size='%1'>%2<b>%2<i>%2</b><i>%2</font>"}.arg(size).arg("a字я😀\u0D9A");
     return markup;
 }
 

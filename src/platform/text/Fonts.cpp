@@ -3,14 +3,19 @@
 #include "platform/base/Numbers.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace velquo {
 namespace {
 
 constexpr int MAX_PIXEL_SIZE = 512;
+constexpr std::size_t MAX_FONT_SEARCHES = 4;
+constexpr auto CJK_FAMILY = "WenQuanYi Micro Hei";
+constexpr auto EMOJI_FAMILY = "Noto Color Emoji";
 
 bool isInstalled(QStringView family) {
     static const QSet<QString> installed = [] {
@@ -29,7 +34,16 @@ QStringList familiesOf(const QString& fontList) {
         if (isInstalled(name.trimmed()))
             families << name.trimmed().toString();
     }
-    return families << "WenQuanYi Micro Hei" << "Noto Color Emoji";
+    return families << CJK_FAMILY << EMOJI_FAMILY;
+}
+
+bool needsFontSearch(char32_t character) {
+    const bool isEveryday = character < 0x7F || (character >= U'一' && character <= U'龥');
+    if (isEveryday)
+        return false;
+    return std::ranges::none_of(std::array{CJK_FAMILY, EMOJI_FAMILY}, [character](const char* family) {
+        return QRawFont::fromFont(QFont{family}).supportsCharacter(character);
+    });
 }
 
 } // namespace
@@ -45,6 +59,28 @@ QFont fontFor(const TextFormat& format) {
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+QString affordableCharacters(const StyledText& text) {
+    QString characters = text.text();
+    std::vector<std::pair<QChar::Script, QFont>> searches;
+    const auto isAffordable = [&](char32_t character, int index) {
+        const std::pair search{QChar::script(character), fontFor(*text.formatAt(index))};
+        if (std::ranges::count(searches, search) == 0 && searches.size() < MAX_FONT_SEARCHES)
+            searches.push_back(search);
+        return std::ranges::count(searches, search) > 0;
+    };
+
+    for (int index = 0; index < text.length(); ++index) {
+        const QChar unit = characters.at(index);
+        const bool isPair =
+            unit.isHighSurrogate() && index + 1 < text.length() && characters.at(index + 1).isLowSurrogate();
+        const char32_t character = isPair ? QChar::surrogateToUcs4(unit, characters.at(index + 1)) : unit.unicode();
+        if (needsFontSearch(character) && !isAffordable(character, index))
+            characters.replace(index, isPair ? 2 : 1, isPair ? "□ " : "□");
+        index += isPair ? 1 : 0;
+    }
+    return characters;
 }
 
 } // namespace velquo

@@ -8,6 +8,8 @@ namespace velquo {
 namespace {
 
 constexpr std::size_t MAX_NESTING = 64;
+/// Each pair of a face and a size takes Qt milliseconds to load.
+constexpr std::size_t MAX_FONTS = 12;
 constexpr qsizetype MAX_ENTITY_LENGTH = 10;
 
 bool isAsciiLetter(QChar character) {
@@ -191,7 +193,21 @@ private:
         else if (tag.name == u"br")
             addText(u"\n");
         else if (const auto changes = formatOf(tag, format()); changes && open_.size() < MAX_NESTING)
-            open_.push_back({tag.name, format().with(*changes)});
+            open_.push_back({tag.name, format().with(withinFontLimit(*changes))});
+    }
+
+    TextFormat withinFontLimit(TextFormat changes) {
+        const TextFormat wanted = format().with(changes);
+        const TextFormat font{.font = wanted.font, .size = wanted.size};
+        if (std::ranges::count(fonts_, font) > 0)
+            return changes;
+        if (fonts_.size() < MAX_FONTS) {
+            fonts_.push_back(font);
+        } else {
+            changes.font.reset();
+            changes.size.reset();
+        }
+        return changes;
     }
 
     /// Also closes whatever was left open inside the element.
@@ -204,6 +220,7 @@ private:
     QStringView rest_;
     const TextFormat& base_;
     std::vector<Element> open_;
+    std::vector<TextFormat> fonts_{{.font = base_.font, .size = base_.size}};
     StyledText result_;
 };
 

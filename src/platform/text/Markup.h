@@ -8,7 +8,8 @@ namespace velquo {
 inline constexpr int MAX_MARKUP_FONT_SIZE = 96;
 
 /// Reads `font` (face, size, color), `b`, `i`, `u`, `a` (href), `br` and entities on top of `base`. Any input is
-/// accepted: other tags are dropped, a `<` that starts no tag is text, and nothing is ever loaded.
+/// accepted: other tags are dropped, a `<` that starts no tag is text, faces and sizes beyond a dozen are ignored, and
+/// nothing is ever loaded.
 [[nodiscard]] StyledText readMarkup(QStringView markup, const TextFormat& base = {});
 
 /// The markup that `readMarkup` turns back into `text`, less the properties that markup cannot carry.

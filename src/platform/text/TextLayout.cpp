@@ -36,11 +36,9 @@ QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, TextRange p
     return ranges;
 }
 
-std::unique_ptr<QTextLayout> breakIntoLines(const StyledText& text, TextRange range, const TextFormat& format,
-                                            double width) {
-    auto layout = std::make_unique<QTextLayout>(
-        text.text().sliced(range.begin, range.length()).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH),
-        fontFor(format));
+std::unique_ptr<QTextLayout> breakIntoLines(const StyledText& text, const QString& shown, TextRange range,
+                                            const TextFormat& format, double width) {
+    auto layout = std::make_unique<QTextLayout>(shown.sliced(range.begin, range.length()), fontFor(format));
     QTextOption option{Qt::AlignLeft | Qt::AlignAbsolute};
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -66,11 +64,11 @@ double TextLayout::Line::xOf(int position) const {
 }
 
 TextLayout::TextLayout(const StyledText& text, const Options& options) {
-    const QString& characters = text.text();
+    const QString characters = affordableCharacters(text).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH);
     for (int begin = 0; begin <= text.length();) {
         const auto lineBreak = std::find_if(characters.begin() + begin, characters.end(), isLineBreak);
         const int end = static_cast<int>(lineBreak - characters.begin());
-        addParagraph(text, {begin, end}, options);
+        addParagraph(text, characters, {begin, end}, options);
         begin = end + (QStringView{characters}.sliced(end).startsWith(u"\r\n") ? 2 : 1);
     }
     alignLines(options.width.value_or(width_));
@@ -78,7 +76,7 @@ TextLayout::TextLayout(const StyledText& text, const Options& options) {
 
 TextLayout::~TextLayout() = default;
 
-void TextLayout::addParagraph(const StyledText& text, TextRange range, const Options& options) {
+void TextLayout::addParagraph(const StyledText& text, const QString& shown, TextRange range, const Options& options) {
     const TextFormat* first = text.formatAt(std::min(range.begin, text.length() - 1));
     const TextFormat& format = first ? *first : options.defaultFormat;
     Line line;
@@ -93,7 +91,8 @@ void TextLayout::addParagraph(const StyledText& text, TextRange range, const Opt
 
     const double width = options.wraps && options.width ? *options.width : UNLIMITED_WIDTH;
     line.paragraph =
-        paragraphs_.emplace_back(breakIntoLines(text, range, format, std::clamp(width, 1.0, UNLIMITED_WIDTH))).get();
+        paragraphs_.emplace_back(breakIntoLines(text, shown, range, format, std::clamp(width, 1.0, UNLIMITED_WIDTH)))
+            .get();
     line.paragraphBegin = range.begin;
     for (; line.numberInParagraph < line.paragraph->lineCount(); ++line.numberInParagraph) {
         const QTextLine glyphs = line.glyphs();

@@ -78,7 +78,7 @@ private:
         [[nodiscard]] double xOf(int position) const;
     };
 
-    void addParagraph(const StyledText& text, TextRange range, const Options& options);
+    void addParagraph(const StyledText& text, const QString& shown, TextRange range, const Options& options);
     void addLine(Line line, const TextFormat& paragraphFormat);
     void alignLines(double width);
 

@@ -42,6 +42,15 @@ TEST(Markup, ElementsFormatTheTextInsideThem) {
         EXPECT_TRUE(readMarkup(markup) == StyledText("x", format)) << markup.toStdString();
 }
 
+TEST(Markup, FontsBeyondADozenAreIgnored) {
+    QString markup;
+    for (int size = 1; size <= 50; ++size)
+        markup += QString{"<font size='%1' color='#%1'>x</font>"}.arg(size);
+    const StyledText text = readMarkup(markup + "<font size='3'>x");
+    EXPECT_TRUE(*text.formatAt(49) == TextFormat{.color = 0x50});
+    EXPECT_EQ(text.formatAt(50)->size, 3);
+}
+
 TEST(Markup, WhatIsWrittenReadsBack) {
     StyledText text{"<a> & ", {.font = "it's", .size = 14, .color = 0x00FF, .bold = true}};
     text.append(u"link\n", {.underline = true, .url = "http://a.b/'>"});

@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include "platform/display/TextInputClient.h"
+#include "platform/text/Fonts.h"
 #include "support/Printers.h"
 #include "support/StageTest.h"
 
@@ -89,6 +90,14 @@ TEST_F(TextFieldTest, ARangeFormatStaysWithItsCharacters) {
     EXPECT_EQ(field->getCharIndexAtPoint(field->getCharBoundaries(2)->center()), 2);
     EXPECT_FALSE(field->getCharIndexAtPoint({98, 10}));
     EXPECT_FALSE(field->getCharBoundaries(4));
+}
+
+TEST_F(TextFieldTest, ATextGetsOnlyAFewSearchesForExoticFonts) {
+    StyledText text;
+    for (int size = 10; size < 16; ++size)
+        text.append(u"é😀，\u0D9A\u0D9B", {.size = size});
+    text.append(u"\U00010330.", {});
+    EXPECT_EQ(affordableCharacters(text), QString{"é😀，\u0D9A\u0D9B"}.repeated(4) + "é😀，□□é😀，□□□ .");
 }
 
 TEST_F(TextFieldTest, ReportsATapOnALinkOnly) {
