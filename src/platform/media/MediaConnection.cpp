@@ -17,7 +17,7 @@ void MediaConnection::connect(const QString& uri) {
     }
     address_ = *address;
     if (uri.trimmed().startsWith("rtmfp", Qt::CaseInsensitive))
-        writeLog(concat("RTMFP is not available; trying ", address_.url(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
+        writeLog(concat("RTMFP is not available; trying ", address_.url().section('?', 0, 0)));
 
     dialogue_.emplace(address_);
     socket_.connect(address_.host, address_.port,
