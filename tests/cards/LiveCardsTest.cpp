@@ -5,8 +5,10 @@
 #include "rehearsal/lesson/ChildProcess.h"
 #include "session/meeting/IMeetingModel.h"
 #include "support/ClassroomTest.h"
+#include "support/ShownTexts.h"
 #include "view/left/LeftGroupView.h"
 #include "view/left/group/LeftGroupUserView.h"
+#include "view/mview/VqVlistView.h"
 #include "view/mview/VqShowLeftButton.h"
 #include "view/mview/VqUserMarkView.h"
 #include "view/mview/cards/VqUserMessageView.h"
@@ -130,6 +132,14 @@ TEST_P(LiveCardsTest, ThePickerPutsAnotherStudentOnTheCard) {
     EXPECT_NE(card->userName()->shownName(), picked);
     tap(choices[1]);
     EXPECT_EQ(card->userName()->shownName(), picked);
+
+    classroom.setFocusUser(26);
+    sync();
+    advance(1s);
+    const QString focused = card->userName()->shownName();
+    tap(placeOn(*card, {146, 22}));
+    EXPECT_THAT(shownTexts(*find<VqVlistView>()),
+                testing::AllOf(testing::Contains(picked), testing::Not(testing::Contains(focused))));
 }
 
 TEST_P(LiveCardsTest, AGroupRoomHasItsOwnColumn) {

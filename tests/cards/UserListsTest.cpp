@@ -60,6 +60,15 @@ TEST_F(UserListTest, ThirteenUsersFillTwoPagesAndAShrinkingListStaysOnItsLastPag
     EXPECT_THAT(names(), ElementsAre());
 }
 
+TEST_F(UserListTest, QuickSwipesBringInFilledPages) {
+    sendList(1, users(49));
+    for (const char* first : {"u112", "u124", "u136", "u148"}) {
+        drag({200, 400}, {20, 400});
+        advance(0.4s);
+        EXPECT_EQ(names().value(0), first);
+    }
+}
+
 TEST_F(UserListTest, APageThatComesBackAsksForItsPhotosAndShowsThem) {
     sendList(1, users(13));
     sendList(1, users(12));

@@ -14,6 +14,7 @@
 #include "support/Waiting.h"
 #include "tools/hands/HandUpListPanelEvent.h"
 #include "ui/VqButton.h"
+#include "view/mview/cards/VqUserStudentView.h"
 #include "view/left/CardEvents.h"
 
 namespace velquo::test {
@@ -205,7 +206,7 @@ TEST_F(ClassMediaTest, TheStudentCardShowsOneVideoByArrivalPickAndFocus) {
     EXPECT_THAT(runningVideos(), ElementsAre(BEN));
 
     const auto& pickers = record<VideoUserListEvent>(VideoUserListEvent::UPDATE);
-    raise(StudentSpEvent{StudentSpEvent::CLICK_PAGE});
+    find<VqUserStudentView>()->onVideoNumClickFunc();
     ASSERT_EQ(pickers.at(0).uservos.size(), 1u);
     raise(VideoUserListItemEvent{VideoUserListItemEvent::CLICK, pickers.at(0).uservos.at(0)->userId});
     EXPECT_THAT(runningVideos(), ElementsAre(ANN));

@@ -56,7 +56,8 @@ void StudentVideoClickPageCommand::execute() {
         return;
     }
     VideoUserListEvent update{VideoUserListEvent::UPDATE};
-    update.selectUserId = userself()->uservo()->lastVideoUserId;
+    // Not the own choice of video user: the teacher's focus takes the card without changing that.
+    update.selectUserId = event().userId;
     const int hostId = ownRoom().hosterId;
     for (const auto& user : userModel->getRoomVideoUsers(ownRoomId())) {
         if (user->userId() != hostId && user->userId() != update.selectUserId)

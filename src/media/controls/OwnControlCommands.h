@@ -56,7 +56,7 @@ public:
 };
 
 /// Opens the picker with the other video users, or asks the open picker to close.
-class StudentVideoClickPageCommand : public RoomMediaCommand<> {
+class StudentVideoClickPageCommand : public RoomMediaCommand<StudentSpEvent> {
 public:
     void execute() override;
 

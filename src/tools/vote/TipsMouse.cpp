@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "tools/dialog/ToolDialogParts.h"
 #include "ui/VqImage.h"
+#include "ui/style/FontConstants.h"
 
 namespace velquo {
 
@@ -19,7 +20,7 @@ constexpr double MAX_FITTED_WIDTH = 150;
 std::shared_ptr<Node> makeTip(const QString& text, int width) {
     auto box = make<TextField>();
     box->setDefaultTextFormat(
-        {.font = "Microsoft YaHei,微软雅黑,tahoma,Arial,SimSun", .size = scaled(12), .color = DIALOG_TEXT_COLOR});
+        {.font = FontConstants::DEFAULT_FONT, .size = scaled(12), .color = DIALOG_TEXT_COLOR});
     box->setText(text);
     box->setWidth(width != 0 ? width : std::min(MAX_FITTED_WIDTH, box->textWidth() + PADDING));
     box->setWordWrap(true);

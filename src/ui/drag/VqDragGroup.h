@@ -60,6 +60,8 @@ public:
     int selectIndexID() const { return selectedId_; }
     void setSelectIndexID(int id);
 
+    /// The page that fills most of the window, also while the row moves.
+    int nearestIndex() const;
     /// The number of places at which the row can rest.
     int length() const { return static_cast<int>(pages_.size()) - visiblePages_ + 1; }
     void playPrevious() { slideTo(selectedIndex_ - 1); }
@@ -79,7 +81,6 @@ private:
     /// How far the row has moved towards its end, in pages.
     double progress() const { return -along(strip_->position()) / pageStep(); }
     int clamped(int index) const { return std::clamp(index, 0, std::max(0, length() - 1)); }
-    int nearestIndex() const;
     int indexAfterSwipe(double distance) const;
 
     void onPress();

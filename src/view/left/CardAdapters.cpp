@@ -76,7 +76,13 @@ StudentSp::StudentSp() : CardFeed(canvas()->studentView()), card_(canvas()->stud
 
 void StudentSp::constructed() {
     CardFeed::constructed();
-    card_->onVideoNumClickFunc = {this, [this] { dispatchEvent(StudentSpEvent{StudentSpEvent::CLICK_PAGE}); }};
+    card_->onVideoNumClickFunc = {this, &StudentSp::requestPicker};
+}
+
+void StudentSp::requestPicker() {
+    StudentSpEvent request{StudentSpEvent::CLICK_PAGE};
+    request.userId = userId();
+    dispatchEvent(request);
 }
 
 void StudentSp::setPageLabel(int count) {

@@ -29,6 +29,7 @@ private:
     std::shared_ptr<VqUserTeacherView> card_;
 };
 
+/// Binds the teacher's adapter to the bus, and empties the card when the teacher leaves.
 class LeaderSpMediator : public Mediator<LeaderSp> {
     void onRegister() override;
     void onUserGone(int userId);
@@ -44,10 +45,12 @@ public:
 
 private:
     void constructed() override;
+    void requestPicker();
 
     std::shared_ptr<VqUserStudentView> card_;
 };
 
+/// Binds the student's adapter to the bus.
 class StudentSpMediator : public Mediator<StudentSp> {
     void onRegister() override;
 };
@@ -58,6 +61,7 @@ public:
     void clickHandler(const std::shared_ptr<UserVO>& user);
 };
 
+/// Passes a pick on.
 class VideoUserListItemMediator : public Mediator<VideoUserListItem> {
     void onRegister() override { forwardToBus(VideoUserListItemEvent::CLICK); }
 };
@@ -71,6 +75,7 @@ private:
     void createChildren() override;
 };
 
+/// Fills the picker from the bus, and tells the bus when it has closed.
 class VideoUserListMediator : public Mediator<VideoUserList> {
     void onRegister() override;
 };

@@ -52,6 +52,7 @@ struct UserSwitchEvent : Event {
 /// To and from the student's card.
 struct StudentSpEvent : UserSwitchEvent {
     static constexpr EventType SET_USER{"event.StudentSpEvent.setUser"};
+    /// Asks for the video picker; `userId` is whoever is on the card.
     static constexpr EventType CLICK_PAGE{"event.StudentSpEvent.Click_Page"};
     static constexpr EventType SETVIDEO{"event.StudentSpEvent.SetVideo"};
     static constexpr EventType SETSOUND{"event.StudentSpEvent.SetSound"};

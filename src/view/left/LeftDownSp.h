@@ -32,6 +32,7 @@ private:
     std::shared_ptr<UserAudio> audio_;
 };
 
+/// Binds the own card's adapter to the bus.
 class OneselfSpMediator : public Mediator<OneselfSp> {
     void onRegister() override;
 };
@@ -48,6 +49,7 @@ private:
     std::shared_ptr<VqUserMessageView> marquee_;
 };
 
+/// Gives the marquee the class's notices and its head count.
 class MarqueeSpMediator : public Mediator<MarqueeSp> {
     void onRegister() override;
 };
@@ -79,6 +81,7 @@ class LeftDownSp : public KxSprite {
     void constructed() override;
 };
 
+/// Passes on the request to switch between names and nicknames.
 class LeftDownSpMediator : public Mediator<LeftDownSp> {
     void onRegister() override { forwardToBus(LeftDownSpEvent::UPDATE_NAME); }
 };

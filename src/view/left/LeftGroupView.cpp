@@ -9,8 +9,7 @@
 #include "ui/drag/VqScrollList.h"
 #include "view/left/group/LeftGroupTeacherView.h"
 #include "view/left/group/LeftGroupUserView.h"
-#include "view/main/Hairlines.h"
-#include "view/mview/parts/Dividers.h"
+#include "view/main/Dividers.h"
 
 namespace velquo {
 namespace {

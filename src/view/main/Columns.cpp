@@ -2,7 +2,7 @@
 
 #include "chat/view/VqChatView.h"
 #include "configs/layout/LayoutEvents.h"
-#include "view/main/Hairlines.h"
+#include "view/main/Dividers.h"
 #include "view/mview/VqListUserCanvas.h"
 #include "view/mview/VqShowLeftButton.h"
 #include "view/mview/VqUserCanvas.h"

@@ -6,6 +6,7 @@
 
 namespace velquo {
 
+/// Keeps the menu functions by id, and the list of ids for each kind of user.
 class MenuModel : public IMenuModel {
 public:
     void initmenus(const XmlElement& file) override;

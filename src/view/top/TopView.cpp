@@ -1,7 +1,7 @@
 #include "view/top/TopView.h"
 
 #include "app/VqViewManager.h"
-#include "view/main/Hairlines.h"
+#include "view/main/Dividers.h"
 #include "view/top/TopButtonView.h"
 #include "view/top/status/VqTopStatusView.h"
 #include "view/top/tabs/TopTab.h"

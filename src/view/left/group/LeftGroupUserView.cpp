@@ -7,7 +7,7 @@
 #include "session/user/UserVO.h"
 #include "view/left/CardEvents.h"
 #include "view/mview/UserTypeColorUtil.h"
-#include "view/mview/parts/Dividers.h"
+#include "view/main/Dividers.h"
 #include "view/mview/parts/HeadPictures.h"
 #include "view/mview/parts/LevelMeters.h"
 #include "view/mview/parts/VqUserNameView.h"

@@ -3,7 +3,7 @@
 #include "app/config/LanguageUtil.h"
 #include "platform/display/Stage.h"
 #include "session/user/UserVO.h"
-#include "view/mview/parts/Dividers.h"
+#include "view/main/Dividers.h"
 #include "view/mview/parts/HeadPictures.h"
 #include "view/mview/parts/LevelMeters.h"
 #include "view/mview/parts/RoleSkins.h"

@@ -2,7 +2,7 @@
 
 #include "ui/VqBoxes.h"
 #include "view/mview/list/VqListUserItemView.h"
-#include "view/mview/parts/Dividers.h"
+#include "view/main/Dividers.h"
 
 namespace velquo {
 namespace {
@@ -55,7 +55,9 @@ void VqListUserPageView::update(UserSpan users) {
 void VqUserGroupView::createChildren() {
     const QRectF page(0, 0, VqUIUlistLayout::width + PAGE_GAP, VqUIUlistLayout::height);
     pager_ = addChild(make<VqDragGroup>(page, 1, page, 0, 0.7));
-    pager_->addEventListener(VqDragEvent::DRAG_EVENT, this, &VqUserGroupView::fillNearPages);
+    // Swipes in quick succession carry the row on without letting it rest on a page.
+    for (const EventType type : {VqDragEvent::DRAG_EVENT, PointerEvent::RELEASE, PointerEvent::ROLL_OUT})
+        pager_->addEventListener(type, this, &VqUserGroupView::fillNearPages);
 }
 
 void VqUserGroupView::update(UserSpan users) {
@@ -65,7 +67,7 @@ void VqUserGroupView::update(UserSpan users) {
 }
 
 void VqUserGroupView::fillNearPages() {
-    const auto shown = static_cast<std::size_t>(std::max(pager_->selectIndex(), 0));
+    const auto shown = static_cast<std::size_t>(pager_->nearestIndex());
     for (std::size_t page = shown > 0 ? shown - 1 : 0; page <= shown + 1 && page < pages_.size(); ++page)
         pages_[page]->update(from(users_, page * PAGE_ITEMS));
 }

@@ -1,6 +1,6 @@
 #include "view/mview/parts/CardMediaViews.h"
 
-#include "app/device/VqDeviceAssets.h"
+#include "configs/layout/VqUILayoutManager.h"
 #include "platform/media/Video.h"
 #include "ui/drag/VqSilder.h"
 
@@ -12,7 +12,7 @@ constexpr double FULL_VOLUME = 100;
 } // namespace
 
 void VqUserAudio::createChildren() {
-    slider_ = addChild(make<VqExtendSilder>(scaled(15)));
+    slider_ = addChild(make<VqExtendSilder>(VqUILayoutManager::userUpView.getTeacherViewSoundBarMaskWidth()));
     slider_->setVerticallayout(orientation_ == Qt::Vertical);
     slider_->skinByClass(VqButton::create("u_9_4", "u_9_4"), VqImage::create("u_9_1"), VqImage::create("u_9_2"));
     slider_->onChangeFunc = {this, [this](double value) { onChangeVolume(value * FULL_VOLUME); }};

@@ -5,7 +5,7 @@
 
 namespace velquo {
 
-/// A horizontal bar of one colour.
+/// A bar of one colour.
 class Divider : public VqSprite {
 public:
     explicit Divider(QSize size, Rgb color = VqUILeftViewLayout::lineColor) {
@@ -13,6 +13,18 @@ public:
         setBackground(true);
         storeUiSize(size.width(), size.height());
     }
+};
+
+/// The line under the top bar.
+struct VqLineTop : Divider {
+    VqLineTop() : Divider({VqUITopViewLayout::width, VqUITopViewLayout::lineThickness}, VqUITopViewLayout::lineColor) {
+        setMouseEnabled(false);
+    }
+};
+
+/// The line at the right edge of a column.
+struct VqLineLeft : Divider {
+    VqLineLeft() : Divider({VqUILeftViewLayout::lineWidth, VqUILeftViewLayout::lineHeight}) {}
 };
 
 /// The line across the left column, on top of the own card.
