@@ -8,9 +8,9 @@
 #include "support/ShownTexts.h"
 #include "view/left/LeftGroupView.h"
 #include "view/left/group/LeftGroupUserView.h"
-#include "view/mview/VqVlistView.h"
 #include "view/mview/VqShowLeftButton.h"
 #include "view/mview/VqUserMarkView.h"
+#include "view/mview/VqVlistView.h"
 #include "view/mview/cards/VqUserMessageView.h"
 #include "view/mview/cards/VqUserSelfView.h"
 #include "view/mview/cards/VqUserStudentView.h"
@@ -140,6 +140,19 @@ TEST_P(LiveCardsTest, ThePickerPutsAnotherStudentOnTheCard) {
     tap(placeOn(*card, {146, 22}));
     EXPECT_THAT(shownTexts(*find<VqVlistView>()),
                 testing::AllOf(testing::Contains(picked), testing::Not(testing::Contains(focused))));
+}
+
+TEST_P(LiveCardsTest, AStudentWhoAlreadySpeaksBringsTheVoiceToTheCard) {
+    enterClass();
+    for (const int id : {20, 21})
+        classroom.join({.id = id, .rights = bits(UserAuthType::SPEAK)});
+    classroom.setSpeaking(20, true);
+    const auto meter = findAllIn<SoundPlayOnNameSp>(*find<VqUserStudentView>()).at(0);
+    for (const int id : {21, 20}) {
+        classroom.setFocusUser(id);
+        sync();
+        EXPECT_EQ(isShown(*meter), id == 20);
+    }
 }
 
 TEST_P(LiveCardsTest, AGroupRoomHasItsOwnColumn) {

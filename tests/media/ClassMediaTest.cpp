@@ -14,8 +14,8 @@
 #include "support/Waiting.h"
 #include "tools/hands/HandUpListPanelEvent.h"
 #include "ui/VqButton.h"
-#include "view/mview/cards/VqUserStudentView.h"
 #include "view/left/CardEvents.h"
+#include "view/mview/cards/VqUserStudentView.h"
 
 namespace velquo::test {
 namespace {

@@ -19,8 +19,7 @@ constexpr double MAX_FITTED_WIDTH = 150;
 
 std::shared_ptr<Node> makeTip(const QString& text, int width) {
     auto box = make<TextField>();
-    box->setDefaultTextFormat(
-        {.font = FontConstants::DEFAULT_FONT, .size = scaled(12), .color = DIALOG_TEXT_COLOR});
+    box->setDefaultTextFormat({.font = FontConstants::DEFAULT_FONT, .size = scaled(12), .color = DIALOG_TEXT_COLOR});
     box->setText(text);
     box->setWidth(width != 0 ? width : std::min(MAX_FITTED_WIDTH, box->textWidth() + PADDING));
     box->setWordWrap(true);

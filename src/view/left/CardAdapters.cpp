@@ -79,6 +79,12 @@ void StudentSp::constructed() {
     card_->onVideoNumClickFunc = {this, &StudentSp::requestPicker};
 }
 
+void StudentSp::setData(std::shared_ptr<UserVO> user) {
+    CardFeed::setData(user);
+    if (user)
+        dispatchEvent(GetUserStreamEvent{GetUserStreamEvent::GET_AUDIO_STREAM, user->userId});
+}
+
 void StudentSp::requestPicker() {
     StudentSpEvent request{StudentSpEvent::CLICK_PAGE};
     request.userId = userId();
@@ -95,8 +101,8 @@ void StudentSpMediator::onRegister() {
                        [this](const UserEvent& event) { view().setData(event.user ? event.user->uservo() : nullptr); });
     addContextListener(UserModelEvent::UPDATE_VIDEO_USER_NUM,
                        [this](const UserModelEvent& event) { view().setPageLabel(event.videoNum); });
-    forwardToBus(
-        {StudentSpEvent::CLICK_PAGE, StudentSpEvent::SETHUABI, StudentSpEvent::SETSOUND, StudentSpEvent::SETVIDEO});
+    forwardToBus({StudentSpEvent::CLICK_PAGE, StudentSpEvent::SETHUABI, StudentSpEvent::SETSOUND,
+                  StudentSpEvent::SETVIDEO, GetUserStreamEvent::GET_AUDIO_STREAM});
 }
 
 void VideoUserListItem::clickHandler(const std::shared_ptr<UserVO>& user) {

@@ -40,6 +40,8 @@ class StudentSp : public CardFeed {
 public:
     StudentSp();
 
+    /// Also asks for the student's running audio: whoever puts a student on the card brings only the video.
+    void setData(std::shared_ptr<UserVO> user) override;
     /// Shows how many users of the room have their video on.
     void setPageLabel(int count);
 

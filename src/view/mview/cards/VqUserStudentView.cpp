@@ -13,7 +13,8 @@ void VqUserStudentView::createChildren() {
     badge_->setMouseChildren(false);
     badge_->addEventListener(PointerEvent::CLICK, this, &VqUserStudentView::onBadgeTapped);
     const QSize size = VqImage::create("u_1_4", badge_.get())->uiSize();
-    count_ = VqLabel::create({}, size.width(), size.height(), badge_.get(), 0, 0, layout.getStudentViewFontSize(), 0x2ABBE4);
+    count_ =
+        VqLabel::create({}, size.width(), size.height(), badge_.get(), 0, 0, layout.getStudentViewFontSize(), 0x2ABBE4);
     updateVideoNum(0);
     count_->setY(std::round((size.height() - count_->textField()->textHeight()) / 2 - TextField::GUTTER));
 }

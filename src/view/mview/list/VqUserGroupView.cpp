@@ -1,8 +1,8 @@
 #include "view/mview/list/VqUserGroupView.h"
 
 #include "ui/VqBoxes.h"
-#include "view/mview/list/VqListUserItemView.h"
 #include "view/main/Dividers.h"
+#include "view/mview/list/VqListUserItemView.h"
 
 namespace velquo {
 namespace {
