@@ -1,3 +1,4 @@
+#include "bench/support/Figures.h"
 #include "chat/model/ChatMarkup.h"
 #include "chat/view/list/VqChatOutputView.h"
 #include "platform/text/Markup.h"
@@ -7,7 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-namespace velquo {
+namespace velquo::bench {
 namespace {
 
 /// The message list on a stage of its own.
@@ -81,4 +82,13 @@ BENCHMARK_CAPTURE(largestMessage, formats, "<b>w</b><u>字</u>")->Unit(benchmark
 BENCHMARK_CAPTURE(largestMessage, fontSizes, everyFontSize())->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace velquo
+
+std::vector<Figure> figures(const Results& results) {
+    constexpr auto early = "messageAfterEarlierOnes/100", late = "messageAfterEarlierOnes/10000";
+    return {
+        {"Chat: a message after 10,000, against one after 100", results.timeRatio(late, early), AT_MOST, 1.2, "×"},
+        {"Chat: heap growth over 10,000 messages", results.counter(late, "heap_growth_kB"), AT_MOST, 100, "kB"},
+    };
+}
+
+} // namespace velquo::bench

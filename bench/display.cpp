@@ -1,16 +1,16 @@
+#include "bench/support/Figures.h"
+#include "bench/support/Measuring.h"
 #include "platform/display/Window.h"
 #include "support/Scribbles.h"
 #include "support/StageTest.h"
 #include "support/Waiting.h"
 
-#include <QEventLoop>
-
 #include <benchmark/benchmark.h>
 
-#include <ctime>
-
-namespace velquo::test {
+namespace velquo::bench {
 namespace {
+
+using namespace test;
 
 constexpr QSize SCREEN{2048, 1536};
 
@@ -59,18 +59,23 @@ void stillStage(benchmark::State& state) {
     stage->onPainted = [&] { ++paints; };
 
     constexpr Seconds duration = 3s;
-    const std::clock_t start = std::clock();
-    for (auto _ : state) {
-        QEventLoop loop;
-        Alarm end{[&] { loop.quit(); }};
-        end.setIn(duration);
-        loop.exec();
-    }
+    const Seconds before = cpuTime(CLOCK_PROCESS_CPUTIME_ID);
+    for (auto _ : state)
+        runFor(duration);
     state.counters["paints"] = paints;
-    state.counters["core_percent"] =
-        100.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / duration.count();
+    state.counters["core_percent"] = 100 * (cpuTime(CLOCK_PROCESS_CPUTIME_ID) - before) / duration;
 }
 BENCHMARK(stillStage)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace velquo::test
+
+std::vector<Figure> figures(const Results& results) {
+    const double move = results.timeRatio("moveOneSmallNode", "fullRepaint");
+    return {
+        {"Still stage: paints", results.counter("stillStage", "paints"), AT_MOST, 0},
+        {"Still stage: share of a core", results.counter("stillStage", "core_percent"), AT_MOST, 0.5, "%"},
+        {"Moving a node over 2,000 strokes, against a full repaint", move, AT_MOST, 0.1, "×"},
+    };
+}
+
+} // namespace velquo::bench

@@ -1,3 +1,5 @@
+#include "bench/support/Figures.h"
+#include "bench/support/Measuring.h"
 #include "file/events/FileEvents.h"
 #include "file/model/IFileModel.h"
 #include "file/view/DocumentContainerView.h"
@@ -13,10 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace velquo {
+namespace velquo::bench {
 namespace {
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr QSize PAGE_SIZE{2048, 1536};
 constexpr int PAGE_COUNT = 30;
@@ -36,10 +36,6 @@ QByteArray pageFile() {
     QBuffer file;
     page.save(&file, "jpg", 90);
     return file.data();
-}
-
-Milliseconds now() {
-    return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 /// The whole client with a document whose pages lie on a web server.
@@ -114,37 +110,28 @@ private:
     std::shared_ptr<DocumentVO> document_ = std::make_shared<DocumentVO>();
 };
 
-double median(std::vector<Milliseconds> times) {
-    std::ranges::sort(times);
-    return times[times.size() / 2].count();
-}
-
 /// A new page should be on screen within its fetch and decode time plus 20 ms, and never stall the thread over 16 ms.
 void turnPage(benchmark::State& state) {
     PagedClient client(static_cast<int>(state.range(0)));
-    std::vector<Milliseconds> bare, shown, stalls;
+    std::vector<double> bare, shown, stalls;
     int page = 0;
     for (auto _ : state) {
         // Taking turns to go first keeps warm caches from favouring either.
         if (++page % 2 == 0)
-            bare.push_back(client.fetchAndDecode(page));
+            bare.push_back(client.fetchAndDecode(page).count());
         client.longestStall = {};
-        shown.push_back(client.showPage(FileEvent::SYNC, page));
-        stalls.push_back(client.longestStall);
+        shown.push_back(client.showPage(FileEvent::SYNC, page).count());
+        stalls.push_back(client.longestStall.count());
         if (page % 2 == 1)
-            bare.push_back(client.fetchAndDecode(page));
-        state.SetIterationTime(Seconds(shown.back()).count());
+            bare.push_back(client.fetchAndDecode(page).count());
+        state.SetIterationTime(shown.back() / 1000);
     }
     if (client.pixel(client.stage->image().rect().center()) == 0xFFFFFF)
         state.SkipWithError("the page is not on the screen");
     state.counters["fetch_decode_ms"] = median(bare);
     state.counters["extra_ms"] = median(shown) - median(bare);
     state.counters["stall_ms"] = median(stalls);
-    state.counters["worst_stall_ms"] = std::ranges::max(stalls).count();
-    // On a busy machine only the best turns say anything about the client.
-    state.counters["best_fetch_decode_ms"] = std::ranges::min(bare).count();
-    state.counters["best_shown_ms"] = std::ranges::min(shown).count();
-    state.counters["best_stall_ms"] = std::ranges::min(stalls).count();
+    state.counters["worst_stall_ms"] = std::ranges::max(stalls);
 }
 BENCHMARK(turnPage)
     ->ArgName("size_class")
@@ -155,4 +142,16 @@ BENCHMARK(turnPage)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace velquo
+
+std::vector<Figure> figures(const Results& results) {
+    const auto worse = [&](const char* counter) {
+        return std::max(results.counter("turnPage/size_class:2", counter),
+                        results.counter("turnPage/size_class:1", counter));
+    };
+    return {
+        {"Page turn: beyond fetching and decoding", worse("extra_ms"), AT_MOST, 20, "ms"},
+        {"Page turn: longest stall", worse("worst_stall_ms"), AT_MOST, 16, "ms"},
+    };
+}
+
+} // namespace velquo::bench

@@ -1,11 +1,14 @@
+#include "bench/support/Figures.h"
 #include "events/packer/PackUserEvents.h"
 #include "support/ClassroomTest.h"
 #include "view/popup/PopupEvents.h"
 
 #include <benchmark/benchmark.h>
 
-namespace velquo::test {
+namespace velquo::bench {
 namespace {
+
+using namespace test;
 
 /// The whole client and a class of a given size.
 class CrowdedClass : public ClassroomTest {
@@ -42,4 +45,12 @@ void enterRoomOf(benchmark::State& state) {
 BENCHMARK(enterRoomOf)->Arg(100)->Arg(1000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace velquo::test
+
+std::vector<Figure> figures(const Results& results) {
+    const double ratio = results.timeRatio("enterRoomOf/1000", "enterRoomOf/100");
+    return {
+        {"Entering a room of 1,000, against one of 100", ratio, AT_MOST, 15, "×"},
+    };
+}
+
+} // namespace velquo::bench

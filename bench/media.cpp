@@ -1,6 +1,8 @@
 // Live media from this client through nginx back to it, with a PulseAudio null sink as the loudspeaker, and HLS
 // playback. All of it runs in real time; the results are the counters.
 
+#include "bench/support/Figures.h"
+#include "bench/support/Measuring.h"
 #include "platform/base/Concat.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -25,8 +27,10 @@
 
 #include <numeric>
 
-namespace velquo::test {
+namespace velquo::bench {
 namespace {
+
+using namespace test;
 
 void needSoundServer() {
     static std::optional<SoundServer> server;
@@ -36,19 +40,14 @@ void needSoundServer() {
     }
 }
 
-void runFor(std::chrono::milliseconds time) {
-    std::ignore = waitUntil([] { return false; }, time);
-}
-
 double millisecondsSince(MediaTime time) {
     return (MediaClock::now() - time) / 1.0ms;
 }
 
-void report(benchmark::State& state, std::vector<double> delays) {
-    std::ranges::sort(delays);
+void report(benchmark::State& state, const std::vector<double>& delays) {
     state.counters["samples"] = static_cast<double>(delays.size());
-    state.counters["median_ms"] = delays.at(delays.size() / 2);
-    state.counters["p95_ms"] = delays.at(delays.size() * 95 / 100);
+    state.counters["median_ms"] = median(delays);
+    state.counters["p95_ms"] = percentile(delays, 95);
 }
 
 /// A stream that is published and played at once.
@@ -275,4 +274,19 @@ BENCHMARK(echoCancelling)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(hlsPlayback)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-} // namespace velquo::test
+
+std::vector<Figure> figures(const Results& results) {
+    const auto p95 = [&](const char* benchmark) { return results.counter(benchmark, "p95_ms"); };
+    const double recovery = std::max(results.counter("recoveryFromAStall", "picture_ms"),
+                                     results.counter("recoveryFromAStall", "sound_ms"));
+    return {
+        {"Live: camera to screen", p95("captureToScreen"), AT_MOST, 100, "ms"},
+        {"Live: microphone to the loudspeaker's buffer", p95("captureToLoudspeakerBuffer"), AT_MOST, 120, "ms"},
+        {"Live: first key frame to screen", p95("firstKeyFrameToScreen"), AT_MOST, 300, "ms"},
+        {"Live: back on time after a stall of 3 s", recovery, AT_MOST, 2000, "ms"},
+        {"Live: echo cut by", results.counter("echoCancelling", "cut_dB"), AT_LEAST, 15, "dB"},
+        {"720p film, against ffmpeg", results.counter("hlsPlayback", "vs_paced_ffmpeg"), AT_MOST, 1.5, "×"},
+    };
+}
+
+} // namespace velquo::bench

@@ -1,10 +1,11 @@
+#include "bench/support/Figures.h"
 #include "events/packer/PackChatEvents.h"
 #include "rehearsal/Message.h"
 #include "support/ProtocolRig.h"
 
 #include <benchmark/benchmark.h>
 
-namespace velquo {
+namespace velquo::bench {
 namespace {
 
 /// The rate must not fall with the number of frames in the chunk.
@@ -28,4 +29,14 @@ void decodeChatFramesInOneChunk(benchmark::State& state) {
 BENCHMARK(decodeChatFramesInOneChunk)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace velquo
+
+std::vector<Figure> figures(const Results& results) {
+    const double few = results.counter("decodeChatFramesInOneChunk/1000", "items_per_second");
+    const double many = results.counter("decodeChatFramesInOneChunk/100000", "items_per_second");
+    return {
+        {"Decoding: a frame among 100,000, against one among 1,000", few / many, AT_MOST, 1.5, "×"},
+        {"Decoding: chat frames a second", std::min(many, few), AT_LEAST, 200'000},
+    };
+}
+
+} // namespace velquo::bench

@@ -1,7 +1,8 @@
+#include "bench/support/Figures.h"
+#include "bench/support/Measuring.h"
 #include "events/packer/PackPaintEvents.h"
 #include "paint/PaintEvents.h"
 #include "paint/model/PaintModel.h"
-#include "platform/base/Log.h"
 #include "support/Scribbles.h"
 #include "support/WhiteboardTest.h"
 
@@ -9,23 +10,18 @@
 
 #include <benchmark/benchmark.h>
 
-namespace velquo::test {
+namespace velquo::bench {
 namespace {
+
+using namespace test;
 
 constexpr QSize BOARD_SIZE{2048, 1536};
 constexpr int FULL_PAGE = 2000;
-
-double threadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-}
 
 /// The whole client on the large screen. Page 0 of its whiteboard holds some strokes, and page 1 none.
 class Board : public WhiteboardTest {
 public:
     explicit Board(std::int64_t strokeCount) {
-        setLogSink([](const QString&) {});
         for (int id = 0; id < strokeCount; ++id) {
             strokes.push_back(scribble(random, BOARD_SIZE));
             drawings.draw(TEACHER, {.objects = {{.id = id, .points = strokes.back()}}});
@@ -37,13 +33,13 @@ public:
     /// Times `action` up to the painted stage. The cost is this thread's processor time, which other load on the
     /// machine hardly changes; the time by the clock is a counter.
     void measure(benchmark::State& state, const std::function<void()>& action) {
-        const auto start = std::chrono::steady_clock::now();
-        const double startCost = threadSeconds();
+        const Milliseconds start = now();
+        const Seconds startCost = cpuTime(CLOCK_THREAD_CPUTIME_ID);
         action();
         stage->render();
-        state.SetIterationTime(threadSeconds() - startCost);
+        state.SetIterationTime((cpuTime(CLOCK_THREAD_CPUTIME_ID) - startCost).count());
         auto& elapsed = state.counters["elapsed_ms"];
-        elapsed.value += Seconds{std::chrono::steady_clock::now() - start} / 1ms;
+        elapsed.value += (now() - start).count();
         elapsed.flags = benchmark::Counter::kAvgIterations;
     }
 
@@ -140,4 +136,17 @@ void barePainter(benchmark::State& state) {
 BENCHMARK(barePainter)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace velquo::test
+
+std::vector<Figure> figures(const Results& results) {
+    const auto againstEmpty = [&](const std::string& name) { return results.timeRatio(name + "/2000", name + "/0"); };
+    const double opening = results.timeRatio("openFullPage", "barePainter");
+    return {
+        {"Full board: a finger move", results.counter("fingerMove/2000", "elapsed_ms"), AT_MOST, 8, "ms"},
+        {"Full board: a finger move, against an empty board", againstEmpty("fingerMove"), AT_MOST, 2, "×"},
+        {"Full board: a received stroke", results.counter("receivedStroke/2000", "elapsed_ms"), AT_MOST, 8, "ms"},
+        {"Full board: a received stroke, against an empty board", againstEmpty("receivedStroke"), AT_MOST, 2, "×"},
+        {"Full board: opening it, against a bare QPainter", opening, AT_MOST, 1.5, "×"},
+    };
+}
+
+} // namespace velquo::bench

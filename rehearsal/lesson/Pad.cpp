@@ -65,8 +65,11 @@ QString Pad::writeSettings(const Lesson& lesson, const Options& options) const {
                               "\n[device]\nscreen=", screen.width(), "x", screen.height(), "\n");
     if (!options.ownDevices) {
         Performer::recordVideo(character(options.userId).looks, folder_.filePath("camera.flv"));
+        settings += "camera=camera.flv\n";
+    }
+    if (!options.ownDevices && !options.ownMicrophone) {
         runFfmpeg("-f lavfi -i anullsrc=r=16000:cl=mono -t 2", folder_.filePath("microphone.wav"));
-        settings += "camera=camera.flv\nmicrophone=microphone.wav\n";
+        settings += "microphone=microphone.wav\n";
     }
 
     const QString path = folder_.filePath("settings.ini");

@@ -18,6 +18,8 @@ public:
         bool viaPortal = false;
         /// This computer's camera and microphone instead of a drawn student and silence.
         bool ownDevices = false;
+        /// Only its microphone.
+        bool ownMicrophone = false;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     };
 

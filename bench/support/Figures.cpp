@@ -1,0 +1,31 @@
+#include "bench/support/Figures.h"
+
+#include "platform/base/Concat.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace velquo::bench {
+namespace {
+
+/// Three significant digits, and no exponent.
+QString amount(double value, const QString& unit) {
+    const double rounded = QString::number(value, 'g', 3).toDouble();
+    return concat(QString::number(rounded, 'f', QLocale::FloatingPointShortest), " ", unit).trimmed();
+}
+
+} // namespace
+
+double Results::counter(const std::string& benchmark, const std::string& name) const {
+    const auto found = values_.find(benchmark);
+    return found == values_.end() ? NAN : found->second.at(name);
+}
+
+QString Figure::row() const {
+    const bool isMet = bound == AT_MOST ? value <= target : value >= target;
+    return concat("| ", what, " | ", std::isnan(value) ? "not measured" : amount(value, unit), " | ",
+                  bound == AT_MOST ? "≤ " : "≥ ", amount(target, unit), " | ", isMet ? "met" : "**missed**", " |");
+}
+
+} // namespace velquo::bench
