@@ -32,7 +32,7 @@ QString filmRecipe(const Lesson& lesson) {
                            "And it always shows us the same face.";
     return concat(stillInput(lesson, "sky", QString{NIGHT_SKY}.arg(title)), stillInput(lesson, "big-earth", EARTH, 3),
                   stillInput(lesson, "moon", MOON), "-f lavfi -i \"flite=voice=rms:text='", narration,
-                  "'\" -filter_complex [0][1]overlay=480-w/2:300-h/2[earth];[earth][2]",
+                  "'\" -filter_complex [0][1]overlay=480-w/2:300-h/2,loop=-1:1,setpts=N/15/TB[earth];[earth][2]",
                   orbit({480, 300}, {340, 170}, 0.63), ";[3]apad -t 10");
 }
 

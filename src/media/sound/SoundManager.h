@@ -72,7 +72,8 @@ public:
     const std::vector<std::shared_ptr<Entry>>& sounds() const { return sounds_; }
 
 private:
-    SoundManager() = default;
+    // The mixer must exist first, so that it outlives the sounds that still play at the exit.
+    SoundManager() { globalSoundVolume(); }
 
     Entry* find(const QString& name) const;
     /// The sound of a new entry; null when the name is taken.

@@ -51,15 +51,16 @@ void Camera::setKeyFrameInterval(int frames) {
 std::shared_ptr<CameraCapture> Camera::capture() {
     auto running = capture_.lock();
     if (!running) {
-        clearPicture();
         running = std::make_shared<CameraCapture>(description_, settings_, favour_, openFeed());
+        running->onEnded = {this, &Camera::onCaptureEnded};
         capture_ = running;
     }
     return running;
 }
 
-void Camera::onViewersChanged() {
-    preview_ = hasViewers() ? capture() : nullptr;
+void Camera::onCaptureEnded() {
+    closeFeed();
+    clearPicture();
 }
 
 void Camera::applySettings() {

@@ -20,8 +20,8 @@ struct CameraSettings {
     bool operator==(const CameraSettings&) const = default;
 };
 
-/// A camera: a device, or a video file that stands in for one. It runs only while a stream publishes it or a `Video`
-/// shows it. Settings are clamped to their ranges and take effect at once.
+/// A camera: a device, or a video file that stands in for one. It runs, and has a preview for `Video` nodes, only
+/// while a stream publishes it. Settings are clamped to their ranges and take effect at once.
 class Camera : public VideoSource {
 public:
     enum class Position { UNKNOWN, FRONT, BACK };
@@ -55,14 +55,13 @@ public:
     std::shared_ptr<CameraCapture> capture();
 
 private:
-    void onViewersChanged() override;
+    void onCaptureEnded();
     void applySettings();
 
     Description description_;
     CameraSettings settings_;
     Favour favour_ = Favour::SIZE;
     std::weak_ptr<CameraCapture> capture_;
-    std::shared_ptr<CameraCapture> preview_;
 };
 
 } // namespace velquo

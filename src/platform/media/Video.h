@@ -11,7 +11,7 @@ public:
     explicit Video(QSizeF size = {320, 240}) : size_(size) {}
     ~Video() override;
 
-    /// Null detaches, which also takes the picture away. A camera runs for as long as it is attached somewhere.
+    /// Null detaches, which also takes the picture away.
     void attach(std::shared_ptr<VideoSource> source);
     const std::shared_ptr<VideoSource>& source() const { return source_; }
 

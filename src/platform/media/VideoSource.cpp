@@ -6,13 +6,11 @@ namespace velquo {
 
 void VideoSource::addViewer(const Object& viewer, Callback<> onPicture) {
     viewers_[&viewer] = {std::move(onPicture)};
-    onViewersChanged();
 }
 
 void VideoSource::removeViewer(const Object& viewer) {
     viewers_.erase(&viewer);
     updateWantedSize();
-    onViewersChanged();
 }
 
 void VideoSource::setViewSize(const Object& viewer, QSize size) {

@@ -36,8 +36,6 @@ protected:
     void closeFeed();
     void clearPicture() { show({}); }
 
-    bool hasViewers() const { return !viewers_.empty(); }
-    virtual void onViewersChanged() {}
     virtual void onVideoSizeChanged() {}
 
 private:

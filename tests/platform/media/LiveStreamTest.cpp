@@ -87,20 +87,18 @@ TEST_F(LiveStreamTest, CarriesTheCroppedCameraToAVideoNodeAndFollowsAChangeOfMod
     }
 }
 
-TEST_F(LiveStreamTest, RunsTheCameraOnlyWhileItIsPublishedOrShown) {
+TEST_F(LiveStreamTest, RunsTheCameraAndItsPreviewOnlyWhileItIsPublished) {
     const auto camera = cameraOn("color=blue");
     const auto stream = newStream();
     stream->attachCamera(camera);
     EXPECT_FALSE(camera->isCapturing());
     stream->publish("me");
-    const auto preview = make<Video>();
-    preview->attach(camera);
-    EXPECT_TRUE(comesToShow(*camera, Qt::blue));
+    stage->addChild(make<Video>())->attach(camera);
+    EXPECT_TRUE(waitUntil([&] { return isLike(pixel({50, 50}), Qt::blue); }));
 
     stream->close();
-    EXPECT_TRUE(camera->isCapturing());
-    preview->attach(nullptr);
     EXPECT_FALSE(camera->isCapturing());
+    EXPECT_EQ(pixel({50, 50}), 0xFFFFFFu);
 }
 
 TEST_F(LiveStreamTest, ResumesHiddenVideoAtTheNextKeyFrameWhichComesEverySecond) {

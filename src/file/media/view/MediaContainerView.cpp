@@ -92,7 +92,7 @@ void MediaContainerView::checkIsAudio(const FileVO& file) {
     resize();
 }
 
-void MediaContainerView::showEndLabel(bool shown) {
+void MediaContainerView::showEndBtn(bool shown) {
     endLabel_->setVisible(shown);
 }
 
@@ -109,7 +109,7 @@ void MediaContainerView::onInfo(QSize info) {
 
 void MediaContainerView::removeStageVideo() {
     showMusic(false);
-    showEndLabel(false);
+    showEndBtn(false);
     video_->attach(nullptr);
     resize();
 }

@@ -33,7 +33,8 @@ public:
     /// Shows the music animation for an audio file, and hides it for any other.
     void checkIsAudio(const FileVO& file);
 
-    void showEndLabel(bool shown);
+    /// Shows or hides the label that says that the file has ended.
+    void showEndBtn(bool shown);
 
     /// Without `info` the previous file's size holds until `onInfo`.
     void showStageVideo(std::shared_ptr<VideoSource> stream, std::optional<QSize> info);

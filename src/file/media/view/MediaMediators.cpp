@@ -22,8 +22,8 @@ void MediaContainerViewMediator::onRegister() {
     addContextListener(MediaStreamEvent::REMUSE, [this] { view().remuse(); });
     // Those who could replay the file are not told that it has ended.
     addContextListener(MediaPlayerEvent::SHOW_END,
-                       [this](MediaPlayerEvent& event) { view().showEndLabel(!event.enabledReplayBtn); });
-    addContextListener(MediaPlayerEvent::REMOVE_END, [this] { view().showEndLabel(false); });
+                       [this](MediaPlayerEvent& event) { view().showEndBtn(!event.enabledReplayBtn); });
+    addContextListener(MediaPlayerEvent::REMOVE_END, [this] { view().showEndBtn(false); });
     forwardToBus(MediaContainerViewEvent::CLOSE_MEDIA);
 }
 
@@ -36,7 +36,7 @@ void MediaContainerViewMediator::onOpen(const MediaEvent& event) {
 
 void MediaContainerViewMediator::onLoaded(const MediaStreamEvent& event) {
     view().showStageVideo(event.value, event.info);
-    view().showEndLabel(false);
+    view().showEndBtn(false);
 }
 
 void MediaContainerViewMediator::onClose(const MediaEvent& event) {

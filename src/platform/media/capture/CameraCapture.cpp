@@ -78,7 +78,9 @@ CameraCapture::CameraCapture(const Camera::Description& description, const Camer
     });
 }
 
-CameraCapture::~CameraCapture() = default;
+CameraCapture::~CameraCapture() {
+    onEnded();
+}
 
 void CameraCapture::apply(const CameraSettings& settings, Camera::Favour favour) {
     channel_->settings.set(settings);

@@ -23,6 +23,8 @@ public:
                   std::shared_ptr<PictureFeed> preview);
     ~CameraCapture();
 
+    Callback<> onEnded;
+
     Channel& channel() { return *channel_; }
     void apply(const CameraSettings& settings, Camera::Favour favour);
 
