@@ -11,7 +11,8 @@ constexpr int FIRST_GUEST_ID = 80'001;
 
 constexpr MessageId LOGIN{1, 1}, CLOSED{1, 2}, DROPPED{1, 3};
 constexpr MessageId INITIAL_DATA{2, 3}, ROOM_LIST{2, 4}, REGROUPED{2, 10}, ROOM_DELETED{2, 15}, ROOM_ADDED{2, 21};
-constexpr MessageId FILES_ADDED{4, 2}, DOCUMENT_STATE{4, 3}, MEDIA_STATE{4, 4}, FILE_REMOVED{4, 5}, MEDIA_PROGRESS{4, 7};
+constexpr MessageId FILES_ADDED{4, 2}, DOCUMENT_STATE{4, 3}, MEDIA_STATE{4, 4}, FILE_REMOVED{4, 5},
+    MEDIA_PROGRESS{4, 7};
 constexpr MessageId JOIN{6, 1}, LEAVE{6, 2}, JOINED{6, 4}, USER_LIST{6, 5}, SET_SPEAKING{6, 6}, RIGHT{6, 7},
     SET_CAMERA{6, 8}, SPEAKING{6, 9}, CAMERA{6, 10}, HAND{6, 15}, FOCUS_USER{6, 16};
 constexpr MessageId SETTING{7, 1}, TAB{7, 9}, SESSION_MODE{7, 22}, NOTICE{8, 1};
@@ -99,7 +100,8 @@ void Classroom::followChanges() {
     // The answer adds the positions of those who are furthest ahead and behind: here, the sender's.
     server_.on(MEDIA_PROGRESS, [](Client& sender, const Message& report) {
         const QByteArray position = report.payload.mid(5, 4);
-        sender.send(Message::command(MEDIA_PROGRESS, Payload{report.payload}.add(position).add(position), report.userId, report.roomId));
+        sender.send(Message::command(MEDIA_PROGRESS, Payload{report.payload}.add(position).add(position), report.userId,
+                                     report.roomId));
     });
     server_.on(TAB, [this](Client&, const Message& change) {
         rooms.at(change.roomId).tab = TopTabType{change.reader().i8()};

@@ -63,10 +63,10 @@ TEST_F(SoundManagerTest, TheLogoutUndoesAnyNumberOfMuteAlls) {
 TEST_F(SoundManagerTest, ResumesOnlyTheSoundsThatWerePlayingAndWhereTheyWere) {
     DeviceFiles files;
     const MixerTap loudspeaker;
-    EXPECT_TRUE(sounds.addLibrarySound(files.sound("sine=500"), "low"));
+    EXPECT_TRUE(sounds.addLibrarySound(files.sound("sine=500", 60), "low"));
     EXPECT_TRUE(sounds.addLibrarySound(files.sound("sine=1000"), "high"));
     EXPECT_FALSE(sounds.addLibrarySound("other", "low"));
-    sounds.playSound("low", 1, {}, 1000);
+    sounds.playSound("low");
     ASSERT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
 
     sounds.pauseAllSounds();

@@ -92,6 +92,19 @@ TEST_F(HlsPlayerTest, PlaysAFileWithoutPicturesAndFallsSilentWhenClosedFromItsOw
     EXPECT_EQ(completions + errors, 0);
 }
 
+TEST_F(HlsPlayerTest, TakesPictureAndSoundFromOneVariantOfAMasterPlaylist) {
+    serve(PICTURES + SOUND);
+    runFfmpeg(QString("-f lavfi -i color=white:64x36 -f lavfi -i sine=3000 -t 6") + rehearsal::HLS_OUTPUT,
+              nginx.webFolder() + "/poor.m3u8");
+    player->load(nginx.serve("/master.m3u8", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=900000\nlist.m3u8\n"
+                                             "#EXT-X-STREAM-INF:BANDWIDTH=100000\npoor.m3u8\n"));
+    player->seek(2.6s);
+    ASSERT_TRUE(waitUntil([&] { return info && !player->picture().isNull(); }));
+    EXPECT_EQ(player->videoSize(), info->size);
+    const bool isPoor = info->size == QSize(64, 36);
+    EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(isPoor ? 3000 : 1000); }));
+}
+
 TEST_F(HlsPlayerTest, PlaysUpToAMissingSegmentAndThenFails) {
     const QString url = serve(PICTURES + SOUND);
     ASSERT_TRUE(QFile::remove(nginx.webFolder() + "/list2.ts"));
