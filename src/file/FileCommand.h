@@ -8,8 +8,8 @@
 namespace velquo {
 
 /// The base of the commands that work on the files of the own room.
-template <typename EventClass = Event>
-class FileCommand : public Command<EventClass> {
+template <typename EventClass = Event, typename Base = Command<EventClass>>
+class FileCommand : public Base {
 protected:
     /// 0 outside a session.
     [[nodiscard]] int ownRoomId() const {

@@ -69,7 +69,7 @@ using FileList = std::vector<std::shared_ptr<FileVO>>;
 
 /// A paged document. Pages and frames count from 0.
 struct DocumentVO : FileVO {
-    /// The page and frame of the last state received.
+    /// The page and frame that came with the record, or with the last state since.
     int teacherPageId = 0;
     int teacherFrameId = 0;
     bool loadCompleted = false;

@@ -29,6 +29,7 @@ constexpr int DECK = 13;
 constexpr int SCENES = 14;
 constexpr int LABELS = 15;
 constexpr MessageId DOCUMENT_STATE{4, 3};
+constexpr MessageId TAB{7, 9};
 constexpr QSize PAGE_SIZE{1200, 900};
 
 constexpr Rgb pageColour(int page) {
@@ -284,6 +285,29 @@ TEST_F(DocumentTabTest, AChangeOfRoomClearsTheTabAndTheGroupsDocumentBringsItsCo
     raise(FileEvent{FileEvent::OPEN, DECK});
     EXPECT_TRUE(comesToShow(stepColour(0, 0)));
     EXPECT_TRUE(isShown(*button(FilePlayer::DOWN_FRAME)));
+}
+
+TEST_F(DocumentTabTest, TheWayBackLeadsToTheRoomsPageAfterRoomsHaveChanged) {
+    enter();
+    openPages(2);
+    classroom.regroup({{SELF}, {}});
+    receive(TAB, Payload{}.i8(codeOf(TopTabType::TAB_DOCUMENT)));
+    expectEmptyTab();
+
+    const auto expectWayBackTo = [this](int teachersPage) {
+        sync();
+        ASSERT_TRUE(comesToShow(pageColour(teachersPage)));
+        tap(button(FilePlayer::DOWN_PAGE));
+        EXPECT_TRUE(comesToShow(pageColour(teachersPage + 1)));
+        tap(button(FilePlayer::TEACHER_PAGE));
+        EXPECT_TRUE(comesToShow(pageColour(teachersPage)));
+    };
+    receive(DOCUMENT_STATE, Payload{}.i32(PAGES).i8(1).i16(5).i16(0).i16(0).i16(0).f32(0).i32(TEACHER).utf(""));
+    classroom.deleteRoom(3);
+    expectWayBackTo(0);
+
+    classroom.deleteRoom(2);
+    expectWayBackTo(2);
 }
 
 TEST_F(DocumentTabTest, ALogoutDuringALoadFreesTheViewsAndForgetsTheScale) {

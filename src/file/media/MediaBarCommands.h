@@ -8,7 +8,7 @@ namespace velquo {
 // The requests of a media bar that takes input, which the pad's does not.
 
 /// Pauses, plays, seeks or replays; the opener and technical support do so for the class.
-class MediaPlayerCommand : public SharedMediaCommand<Command<MediaPlayerEvent>> {
+class MediaPlayerCommand : public SharedMediaCommand<MediaPlayerEvent> {
 public:
     void execute() override;
 
@@ -19,7 +19,7 @@ private:
 };
 
 /// Makes the class jump to the shared position once more.
-class MediaPlayerRefreshCommand : public SharedMediaCommand<Command<MediaPlayerEvent>> {
+class MediaPlayerRefreshCommand : public SharedMediaCommand<MediaPlayerEvent> {
 public:
     void execute() override;
 };

@@ -5,6 +5,7 @@
 #include "app/log/Logger.h"
 #include "session/rights/IAuthController.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velquo {
@@ -20,11 +21,11 @@ MediaEvent syncWithSeek(const std::shared_ptr<MediaVO>& media) {
     return sync;
 }
 
-/// False while the duration is unknown.
+/// False while the duration is unknown. The player could never be held at a position outside the file.
 bool cutSeekTimeToDuration(MediaVO& media) {
     if (!(media.totalTime > 0))
         return false;
-    media.seekTime = std::min(media.seekTime, media.totalTime);
+    media.seekTime = std::clamp(media.seekTime, 0.0, media.totalTime);
     return true;
 }
 
@@ -207,6 +208,12 @@ void MediaTimeCommand::updateButton() {
     dispatch(update);
 }
 
+void MediaErrorCommand::execute() {
+    if (const auto media = focusMedia())
+        failedFileId_ = media->id;
+    ErrorCommand::execute();
+}
+
 AlertVO MediaErrorCommand::alertVo() {
     return {.type = AlertKind::REPEAT, .depictStr = msg(), .typeArr = {confirmButton()}};
 }
@@ -217,7 +224,7 @@ QString MediaErrorCommand::msg() const {
 
 void MediaErrorCommand::confirm() {
     const auto media = focusMedia();
-    if (!media)
+    if (!media || media->id != failedFileId_)
         return;
     dispatch(MediaEvent{MediaEvent::CLOSE, media->id, media});
     if (isOpener(*media))

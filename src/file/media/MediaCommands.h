@@ -9,13 +9,13 @@
 namespace velquo {
 
 /// Makes a file the room's focus media and loads its playlist.
-class OpenMediaCommand : public SharedMediaCommand<Command<MediaEvent>> {
+class OpenMediaCommand : public SharedMediaCommand<MediaEvent> {
 public:
     void execute() override;
 };
 
 /// Applies a file's shared status to the player, or opens the file if the player does not hold it yet.
-class SyncMediaCommand : public SharedMediaCommand<Command<MediaEvent>> {
+class SyncMediaCommand : public SharedMediaCommand<MediaEvent> {
 public:
     void execute() override;
 
@@ -25,25 +25,25 @@ private:
 };
 
 /// Resets a file's record, and stops the player if the room was showing it.
-class CloseMediaCommand : public SharedMediaCommand<Command<MediaEvent>> {
+class CloseMediaCommand : public SharedMediaCommand<MediaEvent> {
 public:
     void execute() override;
 };
 
 /// Stores the duration and opens the media bar.
-class MediaTotalTimeCommand : public SharedMediaCommand<Command<NetStreamEvent>> {
+class MediaTotalTimeCommand : public SharedMediaCommand<NetStreamEvent> {
 public:
     void execute() override;
 };
 
 /// Brings a file that has just loaded to the shared position.
-class MediaLoadedCommand : public SharedMediaCommand<Command<>> {
+class MediaLoadedCommand : public SharedMediaCommand<> {
 public:
     void execute() override;
 };
 
 /// On each tick: stops at the end, holds a paused file at the shared position, and now and then reports the own one.
-class MediaTimeCommand : public SharedMediaCommand<Command<MediaStreamEvent>> {
+class MediaTimeCommand : public SharedMediaCommand<MediaStreamEvent> {
 public:
     void execute() override;
 
@@ -58,12 +58,18 @@ private:
     std::shared_ptr<MediaVO> media_;
 };
 
-/// Tells the user that the file cannot be played; confirming closes it.
-class MediaErrorCommand : public SharedMediaCommand<ErrorCommand> {
+/// Tells the user that the file cannot be played; confirming closes it, unless another has taken its place.
+class MediaErrorCommand : public SharedMediaCommand<Event, ErrorCommand> {
+public:
+    void execute() override;
+
 protected:
     AlertVO alertVo() override;
     QString msg() const override;
     void confirm() override;
+
+private:
+    int failedFileId_ = 0;
 };
 
 } // namespace velquo

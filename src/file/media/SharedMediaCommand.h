@@ -1,35 +1,27 @@
 #pragma once
 
 #include "events/packer/PackFileEvents.h"
+#include "file/FileCommand.h"
 #include "file/media/IMediaStreamModel.h"
-#include "file/model/IFileModel.h"
-#include "platform/wiring/Command.h"
-#include "session/room/IRoomModel.h"
-#include "session/user/IUserModel.h"
 
 namespace velquo {
 
 /// The base of the commands that keep the player in step with the room's shared media file. They do nothing when a
 /// record that they need is missing.
-template <typename Base>
-class SharedMediaCommand : public Base {
+template <typename EventClass = Event, typename Base = Command<EventClass>>
+class SharedMediaCommand : public FileCommand<EventClass, Base> {
 protected:
-    std::shared_ptr<RoomVO> ownRoom() const {
-        const auto self = userModel->userself();
-        return self ? roomModel->getRoomById(self->roomId()) : nullptr;
-    }
-
     /// The media file that the own room shows.
     std::shared_ptr<MediaVO> focusMedia() const {
-        const auto room = ownRoom();
-        return room ? fileModel->getMedia(room->focusMediaId) : nullptr;
+        const auto room = this->ownRoom();
+        return room ? this->fileModel->getMedia(room->focusMediaId) : nullptr;
     }
 
-    bool isOpener(const MediaVO& media) const { return userModel->isSelf(media.openUserId); }
+    bool isOpener(const MediaVO& media) const { return this->userModel->isSelf(media.openUserId); }
 
     /// Whether the own user's play, pause and seek count for the class.
     bool steers(const MediaVO& media) const {
-        const auto self = userModel->userself();
+        const auto self = this->userModel->userself();
         return isOpener(media) || (self && self->uservo()->role == UserRoleType::TECH_SUPPORT);
     }
 
@@ -41,9 +33,6 @@ protected:
         this->dispatch(state);
     }
 
-    Inject<IFileModel> fileModel{this};
-    Inject<IRoomModel> roomModel{this};
-    Inject<IUserModel> userModel{this};
     Inject<IMediaStreamModel> player{this};
 };
 

@@ -60,6 +60,10 @@ void FileModel::addFiles(const FileList& files) {
 void FileModel::hold(const std::shared_ptr<FileVO>& file) {
     state_.filesMap[file->id] = file;
     state_.filesUrlMap[file->pathUrl] = file;
+    if (const auto document = getDocument(file->id)) {
+        document->teacherPageId = document->currentPage;
+        document->teacherFrameId = document->currentFrame;
+    }
     if (!file->slideStr.isEmpty())
         state_.frameTables[file->id] = frameCountsOf(file->slideStr);
 }

@@ -5,6 +5,7 @@
 #include "file/view/FilePlayer.h"
 #include "file/view/FileToolbar.h"
 #include "file/view/FileView.h"
+#include "file/view/TabBackground.h"
 #include "file/view/VqScaleSprite.h"
 #include "paint/view/PaintToolView.h"
 #include "paint/view/PaintView.h"
@@ -41,22 +42,14 @@ void DocumentContainerView::setSize(double width, double height) {
     setClipWindow(rect);
     zoomLayer_->setSize(width, height);
     resetPaintSize();
-    placeBackground();
+    placeTabBackground(*background_, rect.size());
+    Logger::log_ui("DocumentContainerView", concat("the background fills ", background_->uiWidth() / width));
     filePlay_->setPosition((width - filePlay_->rect.width()) / 2,
                            height - filePlay_->rect.height() - PLAYER_BOTTOM_MARGIN);
     // The page player would cover the paint bars and their lists.
     paintTool_->setSize(width, filePlay_->y());
     if (loadingCircle_)
         loadingCircle_->setWH(toInt32(width), toInt32(height));
-}
-
-void DocumentContainerView::placeBackground() {
-    QSizeF size = background_->bitmapData()->size();
-    if (size.width() > rect.width() || size.height() > rect.height())
-        size.scale(rect.size(), Qt::KeepAspectRatio);
-    background_->setSize(size.width(), size.height());
-    background_->setPosition((rect.width() - size.width()) / 2, (rect.height() - size.height()) / 2);
-    Logger::log_ui("DocumentContainerView", concat("the background fills ", size.width() / rect.width()));
 }
 
 void DocumentContainerView::resize() {

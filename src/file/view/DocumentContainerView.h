@@ -40,7 +40,6 @@ protected:
     void init() override;
 
 private:
-    void placeBackground();
     void resetPaintSize();
 
     std::shared_ptr<VqImage> background_;

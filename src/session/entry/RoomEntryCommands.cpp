@@ -105,12 +105,8 @@ void ReRoomGetInitDataCommand::updateTopTab() {
 }
 
 void ReRoomGetInitDataCommand::openFile(int fileId) {
-    const auto document = fileModel->getDocument(fileId);
-    if (!document)
-        return;
-    document->teacherPageId = document->currentPage;
-    document->teacherFrameId = document->currentFrame;
-    dispatch(FileEvent{FileEvent::OPEN, fileId, document});
+    if (const auto document = fileModel->getDocument(fileId))
+        dispatch(FileEvent{FileEvent::OPEN, fileId, document});
 }
 
 void CheckSelfRoomRoleCommand::execute() {

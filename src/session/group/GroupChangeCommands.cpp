@@ -55,7 +55,6 @@ void ReRoomDeleteRoomCommand::execute() {
     RoomVO mainRoom = deletion.mainRoom;
     mainRoom.roomId = RoomConstants::MAIN_ROOM_ID;
     roomModel->updateRoom(mainRoom);
-    fileModel->initFiles(deletion.files);
     userModel->addUsers(deletion.userList);
 
     meetingModel->meetingVO()->status = deletion.mode;
@@ -63,8 +62,11 @@ void ReRoomDeleteRoomCommand::execute() {
         roomModel->deleteSmallRooms();
     run<SetRoomHostsCommand>();
 
-    if (isMoved || userModel->userself()->uservo()->isInMainRoom())
+    // The files come with the main room's pages and play states, which must not replace those of another group.
+    if (isMoved || userModel->userself()->uservo()->isInMainRoom()) {
+        fileModel->initFiles(deletion.files);
         dispatch(GroupEvent{GroupEvent::INIT_GROUP, isMoved});
+    }
 }
 
 void ReRoomCreateRoomCommand::execute() {

@@ -96,6 +96,11 @@ TEST_P(SharedMediaOnEachSystem, ALateJoinerStartsAtTheSharedPositionAndFollowsTh
     EXPECT_TRUE(standsStill());
     EXPECT_EQ(player().currentTime(), 3);
 
+    teacherSets(FILM, MEDIA_PLAY, 3);
+    tick();
+    teacherSets(FILM, MEDIA_SEEK_PAUSE, -5);
+    EXPECT_TRUE(standsStill());
+
     teacherSets(FILM, MEDIA_CLOSE);
     EXPECT_FALSE(player().id());
     EXPECT_FALSE(showsBar());
@@ -189,6 +194,17 @@ TEST_F(SharedMediaTest, AFileThatCannotBePlayedRaisesAnAlertWhoseButtonClosesIt)
         EXPECT_FALSE(player().id());
         EXPECT_FALSE(showsBar());
     }
+}
+
+TEST_F(SharedMediaTest, ConfirmingAnOldAlertLeavesTheNextFileAlone) {
+    classroom.files[SONG] = {.id = SONG, .type = FileType::AUDIO, .path = "no marker"};
+    addMedia(FILM, "color=red:160x90:5");
+    enter();
+    const auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    teacherSets(SONG, MEDIA_PLAY);
+    teacherSets(FILM, MEDIA_PLAY);
+    alerts.at(0).vo.typeArr.at(0).callBack();
+    EXPECT_EQ(player().id(), FILM);
 }
 
 TEST_F(SharedMediaTest, TheBarTakesNoInputButItsRequestsWorkForTechnicalSupport) {

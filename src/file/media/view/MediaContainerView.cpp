@@ -3,6 +3,7 @@
 #include "app/config/LanguageUtil.h"
 #include "app/device/VqDeviceAssets.h"
 #include "file/FileVO.h"
+#include "file/view/TabBackground.h"
 #include "kxlibrary/managers/DomainClass.h"
 #include "platform/base/Numbers.h"
 #include "platform/media/Video.h"
@@ -70,7 +71,7 @@ void MediaContainerView::resize() {
     }
     video_->setVisible(hasStream && !music_->visible());
     background_->setVisible(!hasStream);
-    placeBackground();
+    placeTabBackground(*background_, rect.size());
 
     const QRectF music = music_->localBounds();
     music_->setPosition(centred(music.size(), rect) - music.topLeft());
@@ -128,14 +129,6 @@ void MediaContainerView::placeVideo() {
     video_->setWidth(size.width());
     video_->setHeight(size.height());
     video_->setY(centred(size, rect).y());
-}
-
-// Never larger than it was drawn.
-void MediaContainerView::placeBackground() {
-    const QSizeF natural = background_->bitmapData()->size();
-    const QSizeF size = natural.scaled(natural.boundedTo(rect.size()), Qt::KeepAspectRatio);
-    background_->setSize(size.width(), size.height());
-    background_->setPosition(centred(size, rect));
 }
 
 } // namespace velquo

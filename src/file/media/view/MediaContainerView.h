@@ -14,6 +14,7 @@ class VqImage;
 class VqLabel;
 struct FileVO;
 
+/// A request to close the shared file, for which the media tab of the pad has no button.
 struct MediaContainerViewEvent : Event {
     static constexpr EventType CLOSE_MEDIA{"com.events.conter.MediaContainerViewEvent.closeMedia"};
 
@@ -48,7 +49,6 @@ private:
     void createEndLabel();
     void showMusic(bool shown);
     void placeVideo();
-    void placeBackground();
 
     std::shared_ptr<Video> video_;
     QSize videoSize_;

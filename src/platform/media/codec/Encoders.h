@@ -10,6 +10,7 @@
 
 namespace velquo {
 
+/// One picture as it travels.
 struct EncodedPicture {
     QByteArray bytes;
     bool isKeyFrame = false;

@@ -15,6 +15,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// One whole message of a connection.
 struct RtmpMessage {
     enum class Type : std::uint8_t {
         SET_CHUNK_SIZE = 1,

@@ -15,6 +15,7 @@ using Sample = std::int16_t;
 /// The channels are interleaved.
 using Samples = std::vector<Sample>;
 
+/// The rate in hertz and the channels of some `Samples`.
 struct SoundFormat {
     int rate;
     int channels;

@@ -62,14 +62,18 @@ private:
         }
     }
 
+    // A job may start another worker before it notices the stop.
     void joinAll() {
-        std::list<Entry> entries;
-        {
-            const std::scoped_lock lock(mutex_);
-            entries.swap(entries_);
+        for (auto entries = takeAll(); !entries.empty(); entries = takeAll()) {
+            for (Entry& entry : entries)
+                entry.thread.request_stop();
+            entries.clear();
         }
-        for (Entry& entry : entries)
-            entry.thread.request_stop();
+    }
+
+    std::list<Entry> takeAll() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(entries_, {});
     }
 
     std::mutex mutex_;
