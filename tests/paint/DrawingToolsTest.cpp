@@ -161,6 +161,15 @@ TEST_F(DrawingToolsTest, TextsOfOneSecondDifferAndAnEmptiedOneIsDeletedForAll) {
     EXPECT_EQ(shownIds(), std::vector{firstId + 1});
 }
 
+TEST_F(DrawingToolsTest, TheLongestTextFitsAMessage) {
+    enterAndLook();
+    choose(Brush::TEXT);
+    tap(onStage({200, 200}));
+    stage->sendComposition(QString{30'000, u'长'});
+    finishText();
+    EXPECT_EQ(takeSentObject().text, findAllIn<TextField>(*canvas()).at(0)->text());
+}
+
 TEST_F(DrawingToolsTest, EachBrushKeepsItsStyle) {
     enterAndLook();
     pickColor(5);

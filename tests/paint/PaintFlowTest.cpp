@@ -1,3 +1,4 @@
+#include "paint/bars/PaintColorAndLineBar.h"
 #include "paint/bars/PaintDockBar.h"
 #include "paint/model/PaintModel.h"
 #include "paint/tools/Figures.h"
@@ -24,6 +25,13 @@ protected:
         const Drawn square{
             .id = id, .type = Brush::RECTANGE, .action = action, .points = {corner, corner + QPointF{200, 200}}};
         drawings.draw(TEACHER, {.fileId = fileId, .page = page, .objects = {square}}, roomId);
+    }
+
+    /// The board's first page as the server holds it for a room: one object.
+    void receiveStored(int id, int roomId) {
+        const auto stored =
+            Message::command(Drawings::LIVE, Drawing{.objects = {{.id = id}}}.payload(), TEACHER, roomId);
+        receive(Drawings::STORED_COMMANDS, Payload{}.i32(BOARD).i16(0).i32(1).add(stored.body()));
     }
 
     std::size_t requestCount() const { return server.received(Drawings::STORED_COMMANDS).size(); }
@@ -83,8 +91,7 @@ TEST_F(PaintFlowTest, AStrokeDrawnWhileThePageIsOnItsWaySurvives) {
     stroke({100, 900}, {500, 900});
     const int ownId = takeSentObject().id;
 
-    const Message stored = Message::command(Drawings::LIVE, Drawing{.objects = {{.id = 7}}}.payload(), TEACHER);
-    receive(Drawings::STORED_COMMANDS, Payload{}.i32(BOARD).i16(0).i32(1).add(stored.body()));
+    receiveStored(7, 1);
     EXPECT_THAT(shownIds(), ElementsAre(7, ownId));
 }
 
@@ -118,6 +125,23 @@ TEST_F(PaintFlowTest, DrawingsStayInTheirRoomAndTheirClass) {
 
     logOut();
     EXPECT_EQ(heldCount(0), 0);
+}
+
+TEST_F(PaintFlowTest, ALateReplyFromTheFormerRoomIsNotTakenForTheNewOnes) {
+    server.on(Drawings::STORED_COMMANDS, [](auto&, const Message&) {});
+    enterAndLook();
+    classroom.regroup({{SELF}});
+    sync();
+    receiveStored(7, 1);
+    receiveStored(8, 2);
+    EXPECT_THAT(shownIds(), ElementsAre(8));
+}
+
+TEST_F(PaintFlowTest, ARoomWithoutAWhiteboardIsEnteredAllTheSame) {
+    classroom.files.erase(BOARD);
+    enter();
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_TRUE(isShown(*panel()));
 }
 
 TEST_F(PaintFlowTest, WhatWasDrawnDuringAnOutageComesAfterIt) {
@@ -179,6 +203,7 @@ TEST_F(PaintFlowTest, UndoBringsBackWhatWasMovedRestyledOrDeleted) {
     teacherDraws(1, 0, 1, DELETE);
     sync();
     undo();
+    redo();
     EXPECT_THAT(takeSent(), IsEmpty()) << "What somebody else has deleted stays deleted";
     EXPECT_THAT(shownIds(), IsEmpty());
 }
@@ -200,6 +225,37 @@ TEST_F(PaintFlowTest, RemovingAnObjectEndsItsSelectionAndAnyReleaseEndsADrag) {
     EXPECT_TRUE(qFuzzyCompare(takeSentObject().position.x(), -840));
     stroke({1000, 1000}, {1200, 1000});
     EXPECT_EQ(qRound(PaintSprite::find(*canvas(), 2)->x()), -840);
+}
+
+TEST_F(PaintFlowTest, APageChangeOrAClearEndsTheSelection) {
+    teacherDraws(1);
+    enterAndLook();
+    choose(SELECT_BRUSH);
+    tap(onStage({400, 400}));
+    turnTo(1);
+    pickColor(3);
+    turnTo(0);
+    tap(onStage({400, 400}));
+    drawings.clear(TEACHER, BOARD, 0);
+    sync();
+    pickColor(4);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_THAT(shownIds(), IsEmpty());
+}
+
+TEST_F(PaintFlowTest, AMovedPointerIsStillOnTopWhenItsPageComesBack) {
+    enterAndLook();
+    choose(Brush::BATON);
+    tap(onStage({900, 900}));
+    teacherDraws(1);
+    sync();
+    choose(SELECT_BRUSH);
+    const QPointF grip = centreOf(*PaintSprite::find(*canvas(), BATON_ID));
+    drag(grip, onStage({400, 400}));
+    EXPECT_THAT(shownIds(), ElementsAre(1, BATON_ID));
+    turnTo(1);
+    turnTo(0);
+    EXPECT_THAT(shownIds(), ElementsAre(1, BATON_ID));
 }
 
 TEST_F(PaintFlowTest, TheToggleHidesCanvasAndPanel) {
@@ -237,6 +293,7 @@ TEST_F(PaintFlowTest, AbsurdRecordsDoNoHarm) {
         }
     }
     drawing.objects.push_back({.id = 50, .type = Brush::TEXT, .position = {infinity, 0}, .text = "a", .thickness = -1});
+    drawing.objects.push_back({.id = 53, .type = Brush::TEXT, .text = QString{65'535, u'w'}, .thickness = 127});
     std::mt19937 random{3};
     drawing.objects.push_back({.id = 51, .points = scribble(random, {2048, 1536}, 100'000), .alphaPercent = 50});
     Drawn zigzag{.id = 52, .thickness = 127};
@@ -246,7 +303,7 @@ TEST_F(PaintFlowTest, AbsurdRecordsDoNoHarm) {
     drawings.draw(TEACHER, drawing);
     drawings.draw(TEACHER, {.fileId = 12345, .objects = {{}}});
     sync();
-    EXPECT_THAT(shownIds(), SizeIs(21)) << "All but the type without a tool";
+    EXPECT_THAT(shownIds(), SizeIs(22)) << "All but the type without a tool";
     EXPECT_EQ(model<PaintModel>().getPaintById(12345, 0).size(), 1);
 
     choose(SELECT_BRUSH);
@@ -270,8 +327,7 @@ TEST_F(PaintFlowTest, AuthorWatcherAndLateJoinerAgreeAfterARandomRun) {
         use(SELECT_BRUSH);
         for (int attempt = 0; attempt < 3000; ++attempt) {
             const QPointF point = anywhere();
-            if (const auto display = displayTouched(stage->nodeAt(onStage(point)).get());
-                display && display->paint().paintId != BATON_ID) {
+            if (displayTouched(stage->nodeAt(onStage(point)).get())) {
                 tap(onStage(point));
                 return point;
             }
@@ -288,12 +344,14 @@ TEST_F(PaintFlowTest, AuthorWatcherAndLateJoinerAgreeAfterARandomRun) {
         drawShape,
         [&] { use(Brush::TEXT), write(anywhere(), "文字 text"); },
         [&] { use(Brush::BATON), tap(onStage(anywhere())); },
+        [&] { use(Brush::FOLLOW_FRAME), stroke({600, 200}, anywhere()); },
         [&] {
             if (const auto point = selectSomething())
                 stroke(*point, anywhere());
         },
         [&] {
-            if (selectSomething())
+            // The pointer and the spotlight have no colour.
+            if (selectSomething() && findAllIn<PaintColorAndLineBar>(*panel())[0]->visible())
                 pickColor(below(9));
         },
         [&] {

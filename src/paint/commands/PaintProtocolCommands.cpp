@@ -62,7 +62,7 @@ void RePaintLiveCommand::execute() {
 
 void RePaintGetCmdsCommand::execute() {
     const PackPaintCmdOut_3& reply = event().obj;
-    if (isWanted(reply.fileId, reply.pageId)) {
+    if (!isOfAnotherRoom(reply) && isWanted(reply.fileId, reply.pageId)) {
         if (!paintModel->getPaintById(reply.fileId, reply.pageId).empty())
             dispatch(PaintEvent{PaintEvent::PAINT_RESET_DATA_CMD, {}, reply.fileId, reply.pageId});
         const auto ownCommands = paintModel->beginFetchedPage(reply.fileId, reply.pageId);
@@ -74,6 +74,12 @@ void RePaintGetCmdsCommand::execute() {
             dispatch(received(command));
     }
     Logger::log_pm(concat("Get paint CMD end fileInfo :(CMD Length :", reply.commands.size(), ")"));
+}
+
+/// The own room may have changed while the reply was on its way. An empty reply need not name its room.
+bool RePaintGetCmdsCommand::isOfAnotherRoom(const PackPaintCmdOut_3& reply) const {
+    const auto self = userModel->userself();
+    return self && reply.roomId != 0 && reply.roomId != self->roomId();
 }
 
 /// A page is fetched once, and of a presentation only while it is shown.

@@ -42,7 +42,10 @@ public:
     void execute() override;
 
 private:
+    [[nodiscard]] bool isOfAnotherRoom(const PackPaintCmdOut_3& reply) const;
     [[nodiscard]] bool isWanted(int fileId, int page) const;
+
+    Inject<IUserModel> userModel{this};
 };
 
 /// Pages are rebuilt from their commands, so their stored objects are of no use.

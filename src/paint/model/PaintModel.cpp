@@ -6,6 +6,12 @@
 
 namespace velquo {
 
+bool PaintModel::Step::edits(int paintId) const {
+    return std::ranges::any_of(inverse.paints, [&](const PaintVO& paint) {
+        return paint.paintId == paintId && paint.cmdType == PaintConst::EDIT;
+    });
+}
+
 const PaintVO* PaintModel::Page::find(int paintId) const {
     const auto found = std::ranges::find(objects.rbegin(), objects.rend(), paintId, &PaintVO::paintId);
     return found == objects.rend() ? nullptr : &*found;
@@ -34,8 +40,10 @@ void PaintModel::Page::apply(const CommandVo& command) {
             objects.push_back(paint);
         else if (paint.cmdType == PaintConst::DELETE)
             std::erase_if(objects, isSame);
-        else
+        else if (paint.paintObjectType != PaintToolType::BATON)
             std::ranges::replace_if(objects, isSame, paint);
+        else if (std::erase_if(objects, isSame) > 0)
+            objects.push_back(paint); // A moved pointer comes to the top, as it does on the canvas.
     }
 }
 
@@ -76,10 +84,11 @@ std::optional<CommandVo> PaintModel::redoUndoExect(HistoryAction action, int fil
     target.push_back(std::move(source.back()));
     source.pop_back();
 
-    CommandVo command = undo ? target.back().inverse : target.back().command;
-    // Editing what somebody else has deleted meanwhile would show it again on canvases, but in nobody's list.
+    const Step& step = target.back();
+    CommandVo command = undo ? step.inverse : step.command;
+    // What somebody else has deleted meanwhile stays deleted.
     std::erase_if(command.paints,
-                  [&](const PaintVO& paint) { return paint.cmdType == PaintConst::EDIT && !page.find(paint.paintId); });
+                  [&](const PaintVO& paint) { return step.edits(paint.paintId) && !page.find(paint.paintId); });
     page.applyOwn(command);
     return command;
 }

@@ -33,6 +33,9 @@ private:
     struct Step {
         CommandVo command;
         CommandVo inverse;
+
+        /// Whether the step changes an object that was there before it, and leaves it there.
+        [[nodiscard]] bool edits(int paintId) const;
     };
 
     struct Page {

@@ -12,6 +12,8 @@ namespace velquo {
 namespace {
 
 constexpr double IOS_EDITING_WIDTH = 300;
+/// At three bytes a character, a text still fits the protocol's 65,535.
+constexpr int MAX_TEXT_LENGTH = 20'000;
 
 } // namespace
 
@@ -38,6 +40,7 @@ void DrawInText::onMouseDown(QPointF point, Node* target) {
 void DrawInText::setSelection() {
     field_->setType(TextFieldType::INPUT);
     field_->setSelectable(true);
+    field_->setMaxChars(MAX_TEXT_LENGTH);
     field_->setBorder(true);
     field_->focus();
     const int caret = field_->getCharIndexAtPoint(field_->pointerPosition()).value_or(0);
@@ -45,8 +48,6 @@ void DrawInText::setSelection() {
 }
 
 void DrawInText::closeField() {
-    if (field_->hasFocus())
-        field_->stage()->setFocus(nullptr);
     field_->setAutoSize(TextAutoSize::LEFT);
     field_->setBorder(false);
     field_->setSelectable(false);

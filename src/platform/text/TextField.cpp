@@ -214,6 +214,9 @@ void TextField::setSelectable(bool selectable) {
 void TextField::prepareEditor() {
     if (takesKeys() && !editor_)
         editor_ = std::make_unique<TextEditor>(*this);
+    // Otherwise the on-screen keyboard would stay up, and an unfinished composition would swallow every key.
+    if (!takesKeys() && hasFocus())
+        stage()->setFocus(nullptr);
 }
 
 TextInputClient* TextField::textInputClient() {

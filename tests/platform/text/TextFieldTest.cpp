@@ -189,6 +189,17 @@ TEST_F(TextInputTest, ComposedTextShowsButCountsOnlyOnceCommitted) {
     EXPECT_EQ(field->textWidth(), 40);
 }
 
+TEST_F(TextInputTest, AFieldThatStopsBeingAnInputLetsGoOfTheKeyboard) {
+    int keys = 0;
+    stage->addEventListener(KeyEvent::KEY_DOWN, [&] { ++keys; });
+    stage->sendComposition({}, "ni", 2);
+    field->setType(TextFieldType::DYNAMIC);
+    pressKey(KeyEvent::BACK);
+    EXPECT_EQ(keys, 1);
+    EXPECT_FALSE(field->hasFocus());
+    EXPECT_TRUE(ink().isEmpty());
+}
+
 TEST_F(TextInputTest, ScrollsToKeepTheCaretInView) {
     field->setHeight(30);
     field->setMultiline(true);
