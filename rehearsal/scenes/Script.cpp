@@ -48,13 +48,14 @@ constexpr Scene SCENES[] = {
     {"screen-share", "the teacher shares a planetarium program", playScreenShare},
     {"countdown", "fifteen seconds to think", playCountdown},
     {"roll-call", "the wheel picks who answers", playRollCall},
-    {"vote", "a multiple-choice quiz and its results", playVote},
 
     // Media files
     {"film", "a film about the Moon, which the teacher pauses once", playFilm},
     {"song", "a tune from an audio file", playSong},
 
     {"groups", "the class splits into group rooms and comes back", playGroups},
+    // Late, because its results cover the class until the student closes them.
+    {"vote", "a multiple-choice quiz and its results", playVote},
     {"break", "a break, in which some classmates leave", playBreak},
 };
 // clang-format on

@@ -3,8 +3,10 @@
 namespace velquo::rehearsal {
 namespace {
 
-void setStudentRights(Lesson& lesson, bool areGranted) {
-    for (const auto right : {UserAuthType::SPEAK, UserAuthType::DRAWING, UserAuthType::CAMERA})
+using enum UserAuthType;
+
+void setStudentRights(Lesson& lesson, std::initializer_list<UserAuthType> rights, bool areGranted) {
+    for (const auto right : rights)
         lesson.classroom.setRight(STUDENT, right, areGranted);
 }
 
@@ -12,10 +14,15 @@ void setStudentRights(Lesson& lesson, bool areGranted) {
 
 Seconds playYourTurn(Lesson& lesson) {
     lesson.classroom.switchTab(TopTabType::TAB_BLACKBOARD);
-    lesson.say(TEACHER, "Now it is your turn. Turn on your camera, and draw your favourite planet on the board.");
-    lesson.after(1s, [&] { setStudentRights(lesson, true); });
+    lesson.say(TEACHER, "Now it is your turn. Draw your favourite planet on the board.");
+    lesson.after(1s, [&] { setStudentRights(lesson, {SPEAK, DRAWING}, true); });
+    // The invitation covers the board until it is answered or withdrawn, so it comes second.
+    lesson.after(13s, [&] {
+        lesson.say(TEACHER, "Would you like to turn on your camera, and tell us about it?");
+        setStudentRights(lesson, {CAMERA}, true);
+    });
     lesson.after(22s, [&] { lesson.say(TEACHER, "Thank you, that was lovely."); });
-    lesson.after(24s, [&] { setStudentRights(lesson, false); });
+    lesson.after(24s, [&] { setStudentRights(lesson, {SPEAK, DRAWING, CAMERA}, false); });
     return 25s;
 }
 

@@ -34,7 +34,7 @@ void VqButton::suitText() {
 }
 
 void VqButton::setCaption(const QString& text, int fontSize, Rgb color) {
-    label()->setTF(label()->tf().with({.size = fontSize, .color = color}));
+    label()->setTF(label()->tf().with({.size = fontSize, .color = color, .align = TextAlign::CENTER}));
     setText(text);
     suitText();
 }
