@@ -201,10 +201,13 @@ void Classroom::setHand(int userId, bool isUp) {
 }
 
 void Classroom::setFocusUser(int userId, bool isFocus) {
-    Room& room = rooms.at(users.at(userId).roomId);
-    room.focusUserId = isFocus ? userId : 0;
-    server_.forward(
-        Message::command(FOCUS_USER, Payload{}.i32(room.id).i32(room.focusUserId).flag(isFocus), teacherId(), room.id));
+    announceFocus(users.at(userId).roomId, userId, isFocus);
+}
+
+void Classroom::announceFocus(int roomId, int userId, bool isFocus) {
+    rooms.at(roomId).focusUserId = isFocus ? userId : 0;
+    const Payload focus = Payload{}.i32(roomId).i32(userId).flag(isFocus);
+    server_.forward(Message::command(FOCUS_USER, focus, teacherId(), roomId));
 }
 
 void Classroom::regroup(const std::vector<Group>& groups) {

@@ -49,6 +49,7 @@ public:
     void setCamera(int userId, bool isOn);
     void setHand(int userId, bool isUp);
     void setFocusUser(int userId, bool isFocus = true);
+    void clearFocusUser(int roomId = 1) { announceFocus(roomId, 0, false); }
 
     // Rooms.
     /// Replaces the group rooms by rooms 2, 3 and so on; everybody else goes to the main room. Without groups the
@@ -83,6 +84,7 @@ private:
     void logIn(Client& client, const Message& login);
     void onDisconnect(const Client& client);
     void publishSwitch(const Message& request, bool Attendee::* state, MessageId notice);
+    void announceFocus(int roomId, int userId, bool isFocus);
     void putInRoom(Attendee& user, int roomId);
     void giveMainRoomFiles(int roomId);
 

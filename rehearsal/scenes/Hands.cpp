@@ -22,7 +22,7 @@ Seconds playHands(Lesson& lesson) {
     lesson.after(11s, [&] { lesson.say(LEO, "More than a thousand Earths would fit inside."); });
     lesson.after(15s, [&] { lesson.say(TEACHER, "Well done, both of you!"); });
     lesson.after(17s, [&] {
-        lesson.classroom.setFocusUser(LEO, false);
+        lesson.classroom.clearFocusUser();
         for (const int userId : {MIA, LEO}) {
             lesson.switchVoice(userId, false);
             lesson.switchCamera(userId, false);

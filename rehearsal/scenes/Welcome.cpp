@@ -4,7 +4,7 @@ namespace velquo::rehearsal {
 
 Seconds playWelcome(Lesson& lesson) {
     lesson.classroom.changeSessionMode(SessionMode::SESSION_ON);
-    lesson.classroom.switchTab(TopTabType::TAB_BLACKBOARD);
+    lesson.classroom.switchTab(TopTabType::TAB_DOCUMENT);
     lesson.say(TEACHER, "Hello everyone, and welcome! Today we will travel through our solar system.");
 
     Seconds arrival = 2s;

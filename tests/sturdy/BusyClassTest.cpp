@@ -2,9 +2,8 @@
 
 #include "platform/base/Concat.h"
 #include "rehearsal/ChatLine.h"
+#include "rehearsal/Playlists.h"
 #include "rehearsal/lesson/Lesson.h"
-
-#include <QDir>
 
 #include <filesystem>
 
@@ -47,11 +46,9 @@ void BusyClassTest::provideFiles() {
     std::filesystem::copy(VELQUO_BUILD_DIR "/rehearsal-documents/cn", (nginx.webFolder() + documents).toStdString(),
                           std::filesystem::copy_options::recursive);
 
-    const QString film = concat(nginx.webFolder(), MEDIA, "77/_definst_/mp4:film.mp4");
-    QDir{}.mkpath(film);
-    runFfmpeg("-f lavfi -i testsrc=size=160x120:rate=15:duration=8 -f lavfi -i sine=duration=8 -pix_fmt yuv420p -g 15 "
-              "-hls_time 2 -hls_playlist_type vod",
-              film + "/playlist.m3u8");
+    const SharedFile film = rehearsal::mediaFile(FILM, FileType::VIDEO, "film");
+    runFfmpeg(concat("-f lavfi -i testsrc=size=160x120:rate=15 -f lavfi -i sine -t 8", rehearsal::HLS_OUTPUT),
+              playlistFile(nginx, MEDIA, film));
 
     const SharedFile files[] = {
         {.id = PICTURE, .type = FileType::PICUTURE, .name = "picture.png", .path = "picture.png"},
@@ -72,16 +69,11 @@ void BusyClassTest::provideFiles() {
          .name = "missing.pdf",
          .path = "missing/file.png",
          .pageCount = 2},
-        {.id = FILM, .type = FileType::VIDEO, .name = "film.mp4", .path = "mp4:film.mp4"},
-        {.id = MISSING_FILM, .type = FileType::AUDIO, .name = "missing.mp3", .path = "mp3:missing.mp3"},
+        film,
+        rehearsal::mediaFile(MISSING_FILM, FileType::AUDIO, "missing"),
     };
     for (const SharedFile& file : files)
         classroom.files[file.id] = file;
-}
-
-void BusyClassTest::playMedia(int fileId, MediaStatus state, double seekTime) {
-    const Payload change = Payload{}.i32(fileId).i8(codeOf(state)).f32(seekTime).i32(++mediaSequence_).i32(TEACHER);
-    server.send(Message::command({4, 4}, change, TEACHER));
 }
 
 void BusyClassTest::chat(int userId, const QString& content, int contentType) {

@@ -15,7 +15,6 @@ protected:
 
     BusyClassTest();
 
-    void playMedia(int fileId, MediaStatus state, double seekTime = 0);
     void chat(int userId, const QString& content, int contentType = 0);
     /// Logs out, and waits until the server has noticed.
     void leaveClass();
@@ -25,7 +24,6 @@ private:
     void provideFiles();
 
     rehearsal::Performer teacher_;
-    int mediaSequence_ = 0;
 };
 
 } // namespace velquo::test

@@ -34,7 +34,7 @@ protected:
             {"film",
              [this] {
                  classroom.switchTab(TopTabType::TAB_MEIDA);
-                 playMedia(FILM, MediaStatus::MEDIA_PLAY);
+                 classroom.showMedia(FILM, MediaStatus::MEDIA_PLAY);
              }},
             {"own streams",
              [this] {
@@ -68,7 +68,7 @@ protected:
         classroom.expected.clear();
         classroom.regroup({});
         classroom.changeSetting(GlobalSettingConst::VIDEO_TEACHING, false);
-        classroom.rooms.at(1).documentId = 0;
+        classroom.rooms.at(1).documentId = classroom.rooms.at(1).mediaId = 0;
         classroom.rooms.at(1).tab = TopTabType::TAB_DOCUMENT;
         drawings.clear(TEACHER, FilePaintConstant::BLACKBOARD_FILE_ID, 0);
         server.forgetReceived();

@@ -126,7 +126,7 @@ private:
         case 3: return classroom.setSpeaking(anyUser(), coin());
         case 4: return classroom.setCamera(anyUser(), !oneIn(3));
         case 5: return classroom.setHand(anyUser(), coin());
-        case 6: return classroom.setFocusUser(anyUser(), coin());
+        case 6: return coin() ? classroom.setFocusUser(anyUser()) : classroom.clearFocusUser(anyRoom());
         default: return classroom.setRight(anyUser(), pick({CAMERA, SPEAK, CHITCHAT, DRAWING}), !oneIn(3));
         }
     }
@@ -166,7 +166,7 @@ private:
         if (oneIn(10))
             return classroom.addFile(classroom.files.at(fileId));
         if (fileId == FILM || fileId == MISSING_FILM)
-            return playMedia(fileId, MediaStatus{coin() ? 1 : 1 + below(7)}, below(10));
+            return classroom.showMedia(fileId, MediaStatus{coin() ? 1 : 1 + below(7)}, below(10));
         classroom.showDocument(fileId, pick({OPEN, OPEN, PLAY, PAUSE, SYNC, SYNC, CLOSE}), below(4), below(4) - 1);
     }
 

@@ -3,6 +3,9 @@
 #include "platform/base/Concat.h"
 #include "support/Waiting.h"
 
+#include <QFile>
+#include <QtEndian>
+
 #include <gtest/gtest.h>
 
 namespace velquo::test {
@@ -16,8 +19,8 @@ QStringList moveTo(QPoint point) {
 
 VirtualScreen::VirtualScreen(QSize size) : XClient(QString{}) {
     // The server picks a free display, and prints its number when it is ready.
-    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                           concat(size.width(), "x", size.height(), "x24")});
+    server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir", folder_.path(),
+                           "-screen", "0", concat(size.width(), "x", size.height(), "x24")});
     if (!waitUntil([&] { return server_.canReadLine() || server_.state() == QProcess::NotRunning; }) ||
         !server_.canReadLine())
         throw std::runtime_error{"Xvfb did not start: " + server_.readAllStandardError().toStdString()};
@@ -27,6 +30,19 @@ VirtualScreen::VirtualScreen(QSize size) : XClient(QString{}) {
 VirtualScreen::~VirtualScreen() {
     server_.terminate();
     server_.waitForFinished();
+}
+
+QImage VirtualScreen::frameBuffer() const {
+    QFile file(folder_.filePath("Xvfb_screen0"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+
+    // An X window dump: a header of 32-bit fields, a colour table, and at the end the pixels.
+    const QByteArray dump = file.readAll();
+    const auto field = [&](qsizetype index) { return qFromBigEndian<qint32>(dump.data() + 4 * index); };
+    const int width = field(4), height = field(5), bytesPerLine = field(12);
+    const auto* pixels = reinterpret_cast<const uchar*>(dump.cend()) - qsizetype{height} * bytesPerLine;
+    return QImage{pixels, width, height, bytesPerLine, QImage::Format_RGB32}.copy();
 }
 
 QProcessEnvironment XClient::environment() const {

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace velquo::test {
 
@@ -41,7 +42,12 @@ public:
     explicit VirtualScreen(QSize size = {1024, 768});
     ~VirtualScreen();
 
+    /// What `screenshot` gives, but read straight from the server's memory: at once, and without the event loop
+    /// turning.
+    [[nodiscard]] QImage frameBuffer() const;
+
 private:
+    QTemporaryDir folder_;
     QProcess server_;
 };
 
