@@ -6,6 +6,7 @@
 #include "platform/base/Concat.h"
 #include "platform/net/PictureDecoder.h"
 #include "platform/net/UrlLoader.h"
+#include "rehearsal/Files.h"
 #include "support/ClientTest.h"
 #include "support/Nginx.h"
 
@@ -33,9 +34,7 @@ QByteArray pageFile() {
     painter.drawText(page.rect(), Qt::TextWordWrap,
                      QString("八颗行星绕着太阳转 Eight planets circle the Sun. ").repeated(50));
     painter.end();
-    QBuffer file;
-    page.save(&file, "jpg", 90);
-    return file.data();
+    return rehearsal::pictureFile(page, "jpg", 90);
 }
 
 /// The whole client with a document whose pages lie on a web server.

@@ -1,9 +1,10 @@
 #include "rehearsal/Nginx.h"
 
+#include "rehearsal/Files.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTcpServer>
 
@@ -58,16 +59,9 @@ rtmp {
 }
 )";
 
-void writeFile(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        throw std::runtime_error("Cannot write " + path.toStdString());
-}
-
-QString readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+/// Empty until nginx has written to it.
+QString readLog(const QString& path) {
+    return QFile::exists(path) ? QString::fromUtf8(readFile(path)) : QString();
 }
 
 /// A plain user's search path lacks the folder that nginx is installed in.
@@ -115,7 +109,7 @@ void Nginx::start() {
     if (!launch())
         throw std::runtime_error(
             "nginx did not start: " +
-            (process_.errorString() + "\n" + readFile(folder_.filePath("error.log"))).toStdString());
+            (process_.errorString() + "\n" + readLog(folder_.filePath("error.log"))).toStdString());
 }
 
 void Nginx::suspend() {
@@ -147,7 +141,7 @@ QString Nginx::serve(const QString& path, const QByteArray& content) const {
 }
 
 QStringList Nginx::requests() const {
-    return readFile(folder_.filePath("requests.log")).split(u'\n', Qt::SkipEmptyParts);
+    return readLog(folder_.filePath("requests.log")).split(u'\n', Qt::SkipEmptyParts);
 }
 
 bool Nginx::launch() {

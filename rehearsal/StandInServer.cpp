@@ -69,7 +69,7 @@ void StandInServer::accept() {
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, client] { readFrom(*client); });
         // Queued, so that a client never leaves the list in the middle of a handler or a broadcast.
         const auto remove = [this, client] {
-            const Client gone = *client;
+            const Client gone = std::move(*client);
             clients_.erase(client);
             gone.socket->disconnect(gone.socket);
             gone.socket->deleteLater();

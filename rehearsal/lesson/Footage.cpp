@@ -1,9 +1,9 @@
 #include "rehearsal/lesson/Footage.h"
 
 #include "platform/base/Concat.h"
+#include "rehearsal/Files.h"
 #include "rehearsal/lesson/Lesson.h"
 
-#include <QBuffer>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -17,10 +17,8 @@ QString stillInput(const Lesson& lesson, const QString& name, const QString& dra
     renderer.render(&painter);
     painter.end();
 
-    QBuffer png;
-    image.save(&png, "png");
     const QString path = concat("/stills/", name, ".png");
-    lesson.nginx.serve(path, png.data());
+    lesson.nginx.serve(path, pictureFile(image));
     return concat("-loop 1 -framerate 15 -i ", lesson.nginx.webFolder(), path, " ");
 }
 

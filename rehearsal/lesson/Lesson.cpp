@@ -1,8 +1,8 @@
 #include "rehearsal/lesson/Lesson.h"
 
 #include "platform/base/Concat.h"
+#include "rehearsal/Files.h"
 
-#include <QBuffer>
 #include <QJsonDocument>
 #include <QUrl>
 
@@ -70,7 +70,7 @@ void Lesson::after(Seconds delay, std::function<void()> step) {
                        [step = std::move(step)] {
                            try {
                                step();
-                           } catch (const std::out_of_range&) {
+                           } catch (const std::out_of_range&) { // NOLINT(bugprone-empty-catch)
                                // The step is about somebody who has left, as the student may at any time.
                            }
                        });
@@ -105,9 +105,7 @@ void Lesson::say(int userId, const QString& text) {
 }
 
 void Lesson::publishProfile(const Character& person) const {
-    QBuffer photo;
-    person.looks.photo().save(&photo, "png");
-    const QString photoUrl = nginx.serve(concat("/photos/", person.id, ".png"), photo.data());
+    const QString photoUrl = nginx.serve(concat("/photos/", person.id, ".png"), pictureFile(person.looks.photo()));
     nginx.serve(concat(PROFILES, person.id, "/index.html"),
                 compactJson({{"user_id", person.id}, {"sex", person.isFemale ? 0 : 1}, {"photo_url", photoUrl}}));
 }

@@ -1,8 +1,8 @@
 #include "rehearsal/lesson/Pad.h"
 
 #include "platform/base/Concat.h"
+#include "rehearsal/Files.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <unistd.h>
@@ -10,22 +10,6 @@
 #include <filesystem>
 
 namespace velquo::rehearsal {
-namespace {
-
-QString readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("Cannot read " + path.toStdString());
-    return QString::fromUtf8(file.readAll());
-}
-
-void writeFile(const QString& path, const QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-        throw std::runtime_error("Cannot write " + path.toStdString());
-}
-
-} // namespace
 
 Pad::Pad(const Lesson& lesson, const QString& buildFolder, const Options& options) {
     prepareAppFolder(lesson, buildFolder + "/app");
@@ -52,7 +36,7 @@ void Pad::prepareAppFolder(const Lesson& lesson, const QString& builtAppFolder) 
     for (const auto& [element, webFolder] :
          {std::pair{"fileUrl", Lesson::FILES}, {"mediaUrl", Lesson::MEDIA}, {"userprofileLoad", Lesson::PROFILES}})
         configuration.replace(QRegularExpression{concat("(?<=<", element, ">)[^<]*")}, lesson.nginx.httpUrl(webFolder));
-    writeFile(path, configuration);
+    writeFile(path, configuration.toUtf8());
 
     // A launch by address always reads the Chinese file.
     if (lesson.language() == Language::ENGLISH)
@@ -73,7 +57,7 @@ QString Pad::writeSettings(const Lesson& lesson, const Options& options) const {
     }
 
     const QString path = folder_.filePath("settings.ini");
-    writeFile(path, settings);
+    writeFile(path, settings.toUtf8());
     return path;
 }
 

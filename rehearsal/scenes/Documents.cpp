@@ -1,4 +1,5 @@
 #include "platform/base/Concat.h"
+#include "rehearsal/Files.h"
 #include "rehearsal/lesson/Lesson.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,8 @@ QString sessionFolder() {
 void publishDocuments(const Lesson& lesson) {
     const QDir packed(concat(QCoreApplication::applicationDirPath(), "/rehearsal-documents/", lesson.text("cn", "en")));
     for (QDirIterator paths(packed.path(), QDir::Files, QDirIterator::Subdirectories); paths.hasNext();) {
-        if (QFile file(paths.next()); file.open(QIODevice::ReadOnly))
-            lesson.nginx.serve(sessionFolder() + packed.relativeFilePath(file.fileName()), file.readAll());
+        const QString path = paths.next();
+        lesson.nginx.serve(sessionFolder() + packed.relativeFilePath(path), readFile(path));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "file/model/IFileModel.h"
 #include "platform/wiring/Command.h"
-#include "session/room/IRoomModel.h"
+#include "session/room/OwnRoom.h"
 #include "session/user/IUserModel.h"
 
 namespace velquo {
@@ -16,8 +16,7 @@ protected:
         const auto self = userModel->userself();
         return self ? self->roomId() : 0;
     }
-    /// Null while the room list has not arrived.
-    [[nodiscard]] std::shared_ptr<RoomVO> ownRoom() const { return roomModel->getRoomById(ownRoomId()); }
+    [[nodiscard]] std::shared_ptr<RoomVO> ownRoom() const { return findOwnRoom(*userModel, *roomModel); }
 
     [[nodiscard]] int focusDocumentId() const {
         const auto room = ownRoom();

@@ -14,6 +14,7 @@ inline constexpr Brush NO_BRUSH{-2};
 inline constexpr int BATON_ID = -1;
 inline constexpr int SPOTLIGHT_ID = -2;
 
+/// What is known of each brush.
 struct PaintToolUtil {
     /// The style with which a brush starts.
     static constexpr PaintStyleVO createBrush(Brush type) {

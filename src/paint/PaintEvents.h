@@ -87,6 +87,7 @@ struct PaintCheckPageDataEvent : PaintPageEvent {
     using PaintPageEvent::PaintPageEvent;
 };
 
+/// Asks for a step through the own history of a page.
 struct PaintUndoRedoEvent : PaintPageEvent {
     static constexpr EventType UNDO{"PaintUndoRedoEvent.undo"};
     static constexpr EventType REDO{"PaintUndoRedoEvent.redo"};

@@ -1,8 +1,8 @@
 #include "platform/movie/Movie.h"
 #include "platform/movie/MovieClip.h"
+#include "rehearsal/Files.h"
 #include "support/StageTest.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -16,29 +16,22 @@ class PackerTest : public StageTest {
 protected:
     /// Gives what the packer complains of.
     QString pack(const QByteArray& elements) {
-        QFile sheet(folder_.filePath("sheet.xml"));
-        EXPECT_TRUE(sheet.open(QIODevice::WriteOnly));
-        sheet.write("<art>\n" + elements + "</art>");
-        sheet.close();
+        const QString sheet = folder_.filePath("sheet.xml");
+        rehearsal::writeFile(sheet, "<art>\n" + elements + "</art>");
 
         QProcess packer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
         packer.setProcessEnvironment(environment);
-        packer.start(VELQUO_BUILD_DIR "/art-packer",
-                     {"--shared", VELQUO_SOURCE_DIR "/art/shared", "--out", folder_.path(), "--cache",
-                      folder_.filePath("cache"), sheet.fileName()});
+        packer.start(VELQUO_BUILD_DIR "/art-packer", {"--shared", VELQUO_SOURCE_DIR "/art/shared", "--out",
+                                                      folder_.path(), "--cache", folder_.filePath("cache"), sheet});
         EXPECT_TRUE(packer.waitForFinished(120'000));
         const QString complaint = packer.readAllStandardError();
         EXPECT_EQ(packer.exitCode() == 0, complaint.isEmpty());
         return complaint;
     }
 
-    QByteArray output(const QString& path) const {
-        QFile file(folder_.filePath(path));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-        return file.readAll();
-    }
+    QByteArray output(const QString& path) const { return rehearsal::readFile(folder_.filePath(path)); }
 
     std::shared_ptr<Movie> skins(int sizeClass) const {
         return Movie::decode(output(QString("assets/ui/size%1.swf").arg(sizeClass)));

@@ -1,8 +1,8 @@
+#include "rehearsal/Files.h"
 #include "support/Nginx.h"
 #include "support/VirtualScreen.h"
 #include "support/Waiting.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace velquo::test {
@@ -24,10 +24,8 @@ protected:
     }
 
     void start(const QString& settings, QStringList arguments = {}) {
-        QFile file(home.filePath("pad.ini"));
-        file.open(QIODevice::WriteOnly);
-        file.write(("[device]\ncamera=none\nmicrophone=none\n" + settings).toUtf8());
-        file.close();
+        const QString settingsFile = home.filePath("pad.ini");
+        rehearsal::writeFile(settingsFile, ("[device]\ncamera=none\nmicrophone=none\n" + settings).toUtf8());
 
         QProcessEnvironment environment = screen ? screen->environment() : QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
@@ -38,7 +36,7 @@ protected:
             environment.insert("ASAN_OPTIONS", "detect_leaks=0:new_delete_type_mismatch=0");
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program, arguments << "--settings" << file.fileName());
+        process.start(program, arguments << "--settings" << settingsFile);
         printed.clear();
     }
 
@@ -79,9 +77,7 @@ protected:
     }
 
     bool hasLoadedWebEngine() const {
-        QFile maps(QString("/proc/%1/maps").arg(process.processId()));
-        EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
-        return maps.readAll().contains("WebEngine");
+        return rehearsal::readFile(QString("/proc/%1/maps").arg(process.processId())).contains("WebEngine");
     }
 
     QTemporaryDir home;

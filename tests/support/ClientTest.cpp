@@ -10,6 +10,7 @@
 #include "app/startup/Main.h"
 #include "configs/layout/VqUILayoutManager.h"
 #include "platform/base/Concat.h"
+#include "rehearsal/Files.h"
 #include "session/entry/EntryEvents.h"
 
 #include <QFile>
@@ -104,16 +105,14 @@ void ClientTest::logInAgain(const Launch& options) {
 }
 
 void ClientTest::replaceAppFile(const QString& path, const std::optional<QByteArray>& content) {
-    QFile file(ownAppFile(path));
-    file.remove();
+    const QString file = ownAppFile(path);
+    QFile::remove(file);
     if (content)
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(*content) == content->size());
+        rehearsal::writeFile(file, *content);
 }
 
 void ClientTest::configure(const QString& element, const QString& text) {
-    QFile file(ownAppFile(CONFIGURATION_FILE));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QString configuration = file.readAll();
+    QString configuration = rehearsal::readFile(ownAppFile(CONFIGURATION_FILE));
     const auto match = QRegularExpression("<" + element + ">([^<]*)<").match(configuration);
     ASSERT_TRUE(match.hasMatch()) << qPrintable(element);
     replaceAppFile(

@@ -6,9 +6,8 @@
 #include "kxlibrary/core/KxApp.h"
 #include "platform/base/Xml.h"
 #include "platform/device/Settings.h"
+#include "rehearsal/Files.h"
 #include "support/Waiting.h"
-
-#include <QFile>
 
 namespace velquo::test {
 namespace {
@@ -23,9 +22,7 @@ void layOutFor(QSize screen) {
 } // namespace
 
 QString appFileText(const QString& path) {
-    QFile file(VELQUO_APP_DIR "/" + path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(rehearsal::readFile(VELQUO_APP_DIR "/" + path));
 }
 
 LoadedAssets::LoadedAssets(Stage& stage, const QString& language) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Concat.h"
 #include "support/ClassroomTest.h"
+#include "support/Hex.h"
 #include "support/ShownTexts.h"
 
 #include <gmock/gmock.h>
@@ -16,9 +17,5 @@ protected:
     void enterClass() { enter({.sizeClass = scale()}); }
     void look(const char* name) { savePicture(concat("tools-", name, "-", scale())); }
 };
-
-inline QByteArray hex(const char* digits) {
-    return QByteArray::fromHex(digits);
-}
 
 } // namespace velquo::test

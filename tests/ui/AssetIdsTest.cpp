@@ -1,6 +1,7 @@
 #include "app/config/LanguageUtil.h"
 #include "kxlibrary/managers/DomainClass.h"
 #include "platform/base/Xml.h"
+#include "rehearsal/Files.h"
 #include "support/SkinnedTest.h"
 
 #include <QDirIterator>
@@ -20,10 +21,10 @@ void collect(Uses& uses, const QString& context, const QString& item) {
     const QRegularExpression itemPattern(item);
     QDirIterator files(VELQUO_SOURCE_DIR "/src", {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
-        QFile file(files.next());
-        if (file.fileName().contains("/src/platform/") || !file.open(QIODevice::ReadOnly))
+        const QString path = files.next();
+        if (path.contains("/src/platform/"))
             continue;
-        const QString source = QString::fromUtf8(file.readAll());
+        const QString source = QString::fromUtf8(rehearsal::readFile(path));
         for (const auto& stretch : contextPattern.globalMatch(source)) {
             for (const auto& match : itemPattern.globalMatch(stretch.captured(1)))
                 uses[match.captured(1)] = files.fileName();

@@ -133,6 +133,7 @@ void ResModel::startNext() {
     const Batch& head = queue_.front();
     const auto kind = isPicture(head.type) ? BulkLoader::Kind::PICTURE : BulkLoader::Kind::BYTES;
     std::vector<BulkLoader::Item> items;
+    items.reserve(head.urls.size());
     for (qsizetype index = 0; index < head.urls.size(); ++index)
         items.push_back({head.urls[index], head.ids.value(index), kind});
     loader_.load(items, {this, &ResModel::onBatchLoaded}, {this, &ResModel::onBatchFailed});

@@ -11,6 +11,7 @@ namespace velquo {
 
 class Movie;
 
+/// Queues the batches, and keeps what they have brought.
 class ResModel : public Actor, public IResModel {
 public:
     static constexpr auto RES_SPRITE = "sprite";

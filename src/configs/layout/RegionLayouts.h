@@ -20,6 +20,10 @@ struct RegionLayout {
 
 protected:
     static void place(const QRect& area) { area.getRect(&x, &y, &width, &height); }
+
+private:
+    friend Region;
+    RegionLayout() = default;
 };
 
 /// The top bar, in stage coordinates.

@@ -43,7 +43,7 @@ struct PackFileSyncMediaStateEvent : Event {
     static constexpr EventType SYNC_MEDIA_STATE{
         "com.velquo.events.packer.file.PackFileSyncMediaStateEvent.syncMediaState"};
 
-    PackFileSyncMediaStateEvent(EventType type, PackFileCmdOt_4 result) : Event(type), result(std::move(result)) {}
+    PackFileSyncMediaStateEvent(EventType type, PackFileCmdOt_4 result) : Event(type), result(result) {}
 
     PackFileCmdOt_4 result;
 };
@@ -53,7 +53,7 @@ struct PackFileUpdateMediaStateEvent : Event {
     static constexpr EventType UPDATE_MEDIA_STATE{
         "com.velquo.events.packer.file.PackFileUpdateMediaStateEvent.updateMediaState"};
 
-    PackFileUpdateMediaStateEvent(EventType type, PackFileCmdOt_7 result) : Event(type), result(std::move(result)) {}
+    PackFileUpdateMediaStateEvent(EventType type, PackFileCmdOt_7 result) : Event(type), result(result) {}
 
     PackFileCmdOt_7 result;
 };

@@ -38,7 +38,7 @@ struct PackPaintGetCmdsEvent : Event {
 struct PackPaintGetClearEvent : Event {
     static constexpr EventType PACK_CLEAR_GET_CMDS{"PackPaintGetClearEvent.PACK_CLEAR_GET_CMDS"};
 
-    PackPaintGetClearEvent(EventType type, PackPaintClearCmdOut data) : Event(type), data(std::move(data)) {}
+    PackPaintGetClearEvent(EventType type, PackPaintClearCmdOut data) : Event(type), data(data) {}
 
     PackPaintClearCmdOut data;
 };

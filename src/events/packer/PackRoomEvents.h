@@ -66,7 +66,7 @@ struct PackRoomChangeHostNotfyEvent : Event {
 struct PackRoomChangeSettingEvent : Event {
     static constexpr EventType CHANGE_SETTING{"com.velquo.events.packer.room.PackRoomChangeSettingEvent.changeSetting"};
 
-    PackRoomChangeSettingEvent(EventType type, RoomSettingChange result) : Event(type), result(std::move(result)) {}
+    PackRoomChangeSettingEvent(EventType type, RoomSettingChange result) : Event(type), result(result) {}
 
     RoomSettingChange result;
 };

@@ -20,7 +20,7 @@ struct PackSystemSyncSettingEvent : Event {
 struct PackSystemCountDownEvent : Event {
     static constexpr EventType PACK_SYSTEM_COUNT_DOWN{"ReSystemSyncSettingEvent.PACK_SYSTEM_COUNT_DOWN"};
 
-    PackSystemCountDownEvent(EventType type, CountDownState obj) : Event(type), obj(std::move(obj)) {}
+    PackSystemCountDownEvent(EventType type, CountDownState obj) : Event(type), obj(obj) {}
 
     CountDownState obj;
 };
@@ -65,7 +65,7 @@ struct PackSystemSyncMouseFollowEvent : Event {
     static constexpr EventType PACK_SYSTEM_SYNC_MOUSE_FOLLOW{
         "PackSystemSyncMouseFollowEvent.PACK_SYSTEM_SYNC_MOUSE_FOLLOW"};
 
-    PackSystemSyncMouseFollowEvent(EventType type, PointerState obj) : Event(type), obj(std::move(obj)) {}
+    PackSystemSyncMouseFollowEvent(EventType type, PointerState obj) : Event(type), obj(obj) {}
 
     PointerState obj;
 };

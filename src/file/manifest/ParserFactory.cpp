@@ -7,6 +7,7 @@
 namespace velquo {
 namespace {
 
+/// Reads one action of a page.
 class ActionParserV1 : public IParser<ActionVO> {
 public:
     ActionVO parser(const XmlElement& reference) override {
@@ -23,6 +24,7 @@ private:
     }
 };
 
+/// Reads the pages of a manifest, with their actions.
 class PageParserV1 : public IPageParser {
 public:
     explicit PageParserV1(const ParserFactory& factory) : actionParser_(factory.getActionParser(1)) {}
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<IParser<ActionVO>> actionParser_;
 };
 
+/// Reads the resources that the actions of a manifest refer to.
 class ResourceParserV1 : public IResParser {
 public:
     ManifestResources parser(const XmlElement& manifest) override {

@@ -27,7 +27,10 @@ void MediaPlayerCommand::execute() {
         play(event().fileId);
     } else if (media && request == MediaPlayerEvent::SEEK) {
         seek(*media, event().seektime);
-    } else if (media && (media = focusMedia())) {
+    } else if (media) {
+        media = focusMedia();
+        if (!media)
+            return;
         seek(*media, 0);
         play(media->id);
     }

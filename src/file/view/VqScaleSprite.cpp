@@ -4,6 +4,7 @@
 #include "configs/layout/VqUILayoutManager.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Frames.h"
+#include "ui/Centring.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
 
@@ -27,7 +28,7 @@ void VqScaleNumView::createChildren() {
     label_ = VqLabel::create("100%", 0, 0, this, 0, 0, VqUILayoutManager::topBtnView.getScaleNumSize(), 0xFFFFFF);
     label_->suitText();
     label_->setUiWidth(ground->uiWidth());
-    label_->setY((ground->uiHeight() - label_->uiHeight()) / 2);
+    label_->setY(centredIn(ground->uiHeight(), label_->uiHeight()));
     setSize(ground->uiWidth(), ground->uiHeight());
     setMouseEnabled(false);
     setMouseChildren(false);

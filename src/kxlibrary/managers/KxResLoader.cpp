@@ -17,7 +17,7 @@ QHash<QString, KxResource> cache;
 
 KxResource decodeMovie(const QByteArray& bytes) {
     try {
-        const std::shared_ptr<Movie> movie = Movie::decode(bytes);
+        std::shared_ptr<Movie> movie = Movie::decode(bytes);
         DomainClass::define(movie);
         return movie;
     } catch (const MovieFormatError&) {
@@ -41,7 +41,7 @@ KxResource KxResLoader::getResLoaded(const QString& url) {
 }
 
 void KxResLoader::setResLoaded(const QString& url, KxResource content) {
-    cache.insert(url, std::move(content));
+    cache.emplace(url, std::move(content));
 }
 
 void KxResLoader::clearResLoaded(const QString& url) {

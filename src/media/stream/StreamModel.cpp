@@ -122,7 +122,7 @@ std::shared_ptr<Stream> StreamModel::takeIdleStream(const QString& id, const std
         Logger::log_v("new stream!");
         return make<Stream>(nc);
     }
-    const auto stream = *pooled;
+    auto stream = std::move(*pooled);
     closedStreams_.erase(pooled);
     Logger::log_v(concat("reuse stream", closedStreams_.size()));
     return stream;

@@ -23,14 +23,17 @@ private:
     Inject<ISettingModel> settingModel{this};
 };
 
+/// Checks the holders of the right to speak.
 struct CheckSpeakUsers : CheckRightHoldersCommand {
     CheckSpeakUsers() : CheckRightHoldersCommand(UserAuthType::SPEAK, &GlobalSettingVO::voiceState) {}
 };
 
+/// Checks the holders of the camera right.
 struct CheckCameraUsers : CheckRightHoldersCommand {
     CheckCameraUsers() : CheckRightHoldersCommand(UserAuthType::CAMERA, &GlobalSettingVO::videoState) {}
 };
 
+/// Checks the holders of the right to draw.
 struct CheckPaintUsers : CheckRightHoldersCommand {
     CheckPaintUsers() : CheckRightHoldersCommand(UserAuthType::DRAWING, &GlobalSettingVO::paintState) {}
 };

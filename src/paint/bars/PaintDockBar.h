@@ -23,11 +23,13 @@ private:
     std::shared_ptr<VqLabel> label_;
 };
 
+/// Shows how many steps can be undone.
 class VqPaintUndoButton final : public PaintCountButton {
 public:
     VqPaintUndoButton() : PaintCountButton("p_dock_1") {}
 };
 
+/// Shows how many steps can be redone.
 class VqPaintRedoButton final : public PaintCountButton {
 public:
     VqPaintRedoButton() : PaintCountButton("p_dock_2") {}

@@ -30,11 +30,13 @@ protected:
     void step(HistoryAction action);
 };
 
+/// Takes back the latest own change of a page.
 class PaintUndoCommand : public PaintHistoryCommand {
 public:
     void execute() override { step(HistoryAction::UNDO); }
 };
 
+/// Makes the change that was last taken back again.
 class PaintRedoCommand : public PaintHistoryCommand {
 public:
     void execute() override { step(HistoryAction::REDO); }

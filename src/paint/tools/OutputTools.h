@@ -34,6 +34,7 @@ using DrawOutEllipse = DrawOutSpan<drawEllipse>;
 using DrawOutArrow = DrawOutSpan<drawArrow>;
 using DrawOutDashedRect = DrawOutSpan<drawSpotlight>;
 
+/// Draws a recorded track.
 class DrawOutFreeLine final : public BaseDrawOut {
     void draw(PaintSprite& display, const PaintVO& record) override;
 };

@@ -42,7 +42,7 @@ void Graphics::beginFill(Rgb color, double alpha) {
 void Graphics::beginBitmapFill(const BitmapData& data, const QTransform& transform) {
     QBrush brush = data.disposed() ? QBrush{Qt::transparent} : QBrush{data.image()};
     brush.setTransform(transform);
-    beginBrush(std::move(brush));
+    beginBrush(brush);
 }
 
 void Graphics::beginLinearGradientFill(QPointF from, QPointF to, std::initializer_list<GradientStop> stops) {

@@ -49,6 +49,7 @@ KeyEvent translate(const QKeyEvent& key) {
     return event;
 }
 
+/// Shows the stage's image, and feeds it the window's input.
 class StageWidget final : public QWidget {
 public:
     explicit StageWidget(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {

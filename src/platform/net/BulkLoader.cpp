@@ -57,7 +57,7 @@ void BulkLoader::onDecoded(const QImage& picture) {
 void BulkLoader::keep(Content content) {
     const Item item = std::move(waiting_.front());
     waiting_.pop_front();
-    contents_.insert(item.url, std::move(content));
+    contents_.emplace(item.url, std::move(content));
     if (!item.id.isEmpty())
         urlsById_.insert(item.id, item.url);
     if (isRunning()) {

@@ -18,6 +18,7 @@ constexpr std::chrono::seconds LINGER{5};
 
 } // namespace
 
+/// One connection: Qt's socket and the handlers that it reports to.
 class TcpSocket::Connection : public QObject {
 public:
     Connection(const QString& host, int port, Handlers handlers) : handlers_(std::move(handlers)) {

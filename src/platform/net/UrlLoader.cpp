@@ -36,6 +36,7 @@ void drop(std::unique_ptr<QNetworkReply> reply) {
 
 } // namespace
 
+/// One load, from the network or from the application folder.
 class UrlLoader::Transfer : public QObject {
 public:
     explicit Transfer(Handlers handlers) : handlers_(std::move(handlers)) {}

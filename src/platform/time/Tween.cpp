@@ -92,6 +92,7 @@ private:
         const auto target = target_.hold();
         // A setter may start or stop tweens, so all values are settled before the first is written.
         std::vector<std::pair<Callback<double>, double>> values;
+        values.reserve(tracks_.size());
         for (Track& track : tracks_)
             values.emplace_back(track.write, track.valueAt(t));
         for (const auto& [write, value] : values)

@@ -14,6 +14,7 @@ bool isActiveMember(UserRoleType role) {
 
 std::vector<TopTabType> configuredTabs() {
     std::vector<TopTabType> tabs;
+    tabs.reserve(ClientConfig::top.size());
     for (const int code : ClientConfig::top)
         tabs.push_back(TopTabType{code});
     return tabs;

@@ -24,6 +24,7 @@ public:
     virtual void clear() = 0;
 };
 
+/// Holds the facts of the running countdown.
 class CountDownIngModel : public ICountDownIngModel {
 public:
     void clear() override { static_cast<CountDownFacts&>(*this) = {}; }

@@ -5,6 +5,7 @@
 #include "configs/layout/VqUILayoutManager.h"
 #include "kxlibrary/core/KxTextField.h"
 #include "platform/display/DisplayEvents.h"
+#include "ui/Centring.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
 
@@ -39,7 +40,7 @@ std::shared_ptr<VqSprite> ModalToolDialog::addDialog(const QString& groundSkin) 
     auto dialog = addChild(make<VqSprite>());
     const auto ground = VqImage::create(groundSkin, dialog.get());
     dialog->setSize(ground->uiWidth(), ground->uiHeight());
-    dialog->setPosition((uiWidth() - ground->uiWidth()) / 2, (uiHeight() - ground->uiHeight()) / 2);
+    dialog->setPosition(centredIn(uiWidth(), ground->uiWidth()), centredIn(uiHeight(), ground->uiHeight()));
     return dialog;
 }
 
@@ -47,7 +48,7 @@ void ToolDialogTitle::createChildren() {
     setMouseEnabled(false);
     setMouseChildren(false);
     const auto icon = VqImage::create(iconSkin_, this);
-    icon->setY((LAYOUT.getTopHeight() - icon->uiHeight()) / 2);
+    icon->setY(centredIn(LAYOUT.getTopHeight(), icon->uiHeight()));
     label_ = addFittedLabel(*this, {}, LAYOUT.getTitleTextSize());
     label_->setX(icon->uiWidth() + LAYOUT.getTitleSpace());
 }
@@ -55,16 +56,16 @@ void ToolDialogTitle::createChildren() {
 void ToolDialogTitle::setlael(const QString& text) {
     label_->setText(text);
     fitToText(*label_);
-    label_->setY((LAYOUT.getTopHeight() - label_->uiHeight()) / 2);
+    label_->setY(centredIn(LAYOUT.getTopHeight(), label_->uiHeight()));
     setSize(label_->x() - LAYOUT.getTitleSpace() + label_->uiWidth(), LAYOUT.getTopHeight());
-    setX((dialogWidth_ - uiWidth()) / 2);
+    setX(centredIn(dialogWidth_, uiWidth()));
 }
 
 void VqSettingSelfCloseBtnView::createChildren() {
     makeTouchArea(*this, {LAYOUT.getCloseBtnWidth(), LAYOUT.getTopHeight()});
     setX(dialogWidth_ - uiWidth());
     const auto label = addFittedLabel(*this, LanguageUtil::getText(93), LAYOUT.getClostTextSize(), CLOSE_TEXT_COLOR);
-    label->setY((uiHeight() - label->uiHeight()) / 2);
+    label->setY(centredIn(uiHeight(), label->uiHeight()));
     setMouseChildren(false);
     addEventListener(PointerEvent::CLICK, this, [this] { onClose_(); });
 }

@@ -4,6 +4,7 @@
 #include "configs/layout/VqUILayoutManager.h"
 #include "service/constants/StreamConstants.h"
 #include "session/setting/AudioSettingVO.h"
+#include "ui/Centring.h"
 #include "ui/VqButton.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
@@ -31,7 +32,7 @@ void VqSettingSelfSilderItemView::createChildren() {
     const auto label = addFittedLabel(*this, text_, LAYOUT.getBtnFontSize());
     slider_ = addChild(make<VqExtendSilder>(LAYOUT.getSilderExtend()));
     slider_->skinByClass(VqButton::create("s_5_3", "s_5_3"), VqImage::create("s_5_1"), VqImage::create("s_5_2"));
-    slider_->setPosition(label->uiWidth() + LAYOUT.getItemSpace(), (label->uiHeight() - slider_->uiHeight()) / 2);
+    slider_->setPosition(label->uiWidth() + LAYOUT.getItemSpace(), centredIn(label->uiHeight(), slider_->uiHeight()));
     slider_->onChangeFunc = {this, [this](double position) { onChange_(position * PERCENT); }};
 }
 

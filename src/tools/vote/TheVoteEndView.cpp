@@ -4,6 +4,7 @@
 #include "app/device/VqDeviceAssets.h"
 #include "platform/base/Concat.h"
 #include "tools/dialog/ToolDialogParts.h"
+#include "ui/Centring.h"
 #include "ui/VqButton.h"
 #include "ui/VqLabel.h"
 
@@ -23,7 +24,7 @@ constexpr int TIP_WIDTH = 80;
 void addBarLabel(Container& item, const QString& text, double y) {
     // Wider than the bar, so that a count of three digits is not cut.
     constexpr int WIDTH = 2 * BAR_WIDTH;
-    const auto label = VqLabel::create(text, WIDTH, 20, &item, (BAR_WIDTH - WIDTH) / 2, y, 12, DIALOG_TEXT_COLOR);
+    const auto label = VqLabel::create(text, WIDTH, 20, &item, centredIn(BAR_WIDTH, WIDTH), y, 12, DIALOG_TEXT_COLOR);
     label->setMouseEnabled(false);
     label->setMouseChildren(false);
 }
@@ -42,7 +43,7 @@ std::shared_ptr<VqButton> addVoteButton(Container& parent, QSize panelSize, cons
                                         Callback<> onClick) {
     auto button = VqButton::create("c_2_1", "c_2_2", {}, &parent, 0, 0, std::move(onClick));
     button->setCaption(caption, scaled(12), 0xFFFFFF);
-    button->setPosition((panelSize.width() - button->uiWidth()) / 2,
+    button->setPosition(centredIn(panelSize.width(), button->uiWidth()),
                         panelSize.height() - scaled(30) - button->uiHeight());
     return button;
 }

@@ -5,6 +5,7 @@
 #include "configs/layout/VqUILayoutManager.h"
 #include "platform/text/TextField.h"
 #include "tools/vote/TheVoteEndView.h"
+#include "ui/Centring.h"
 #include "ui/VqButton.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
@@ -49,7 +50,7 @@ void VQTheVoteView::addTimeAndQuestion() {
     question_->setWordWrap(true);
     question_->setWidth(place.width());
     question_->setHeight(place.height());
-    question_->setPosition((panel_->uiWidth() - place.width()) / 2, timeLabel_->y() + timeLabel_->uiHeight() + GAP);
+    question_->setPosition(centredIn(panel_->uiWidth(), place.width()), timeLabel_->y() + timeLabel_->uiHeight() + GAP);
 }
 
 void VQTheVoteView::theVoteIng(const TheVoteVo& vote) {

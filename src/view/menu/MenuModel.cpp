@@ -26,6 +26,7 @@ std::optional<MenuVO> MenuModel::getMenuById(int id) const {
 
 std::vector<MenuVO> MenuModel::menusOf(const std::vector<int>& ids) const {
     std::vector<MenuVO> menus;
+    menus.reserve(ids.size());
     for (const int id : ids)
         menus.push_back(getMenuById(id).value_or(MenuVO{}));
     return menus;

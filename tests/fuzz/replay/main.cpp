@@ -1,7 +1,8 @@
 // Feeds a fuzz target the files of a corpus folder, for builds without libFuzzer.
 
+#include "rehearsal/Files.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <cstdint>
 #include <iostream>
@@ -18,10 +19,7 @@ int main(int argc, char** argv) {
     if (LLVMFuzzerInitialize)
         LLVMFuzzerInitialize(&argc, &argv);
     for (const QFileInfo& seed : seeds) {
-        QFile file(seed.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return EXIT_FAILURE;
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = velquo::rehearsal::readFile(seed.filePath());
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.constData()), bytes.size());
     }
     std::cout << "Replayed " << seeds.size() << " seeds.\n";

@@ -1,9 +1,9 @@
 #include "platform/device/LocalStore.h"
 #include "platform/device/Settings.h"
+#include "rehearsal/Files.h"
 #include "support/RecordingSystem.h"
 #include "support/Waiting.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace velquo::test {
@@ -16,11 +16,9 @@ using testing::ThrowsMessage;
 class SettingsTest : public testing::Test {
 protected:
     Settings read(const QByteArray& text) {
-        QFile file(folder.filePath("pad.ini"));
-        file.open(QIODevice::WriteOnly);
-        file.write(text);
-        file.close();
-        return Settings::read(file.fileName());
+        const QString path = folder.filePath("pad.ini");
+        rehearsal::writeFile(path, text);
+        return Settings::read(path);
     }
 
     QTemporaryDir folder;

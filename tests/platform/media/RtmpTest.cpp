@@ -1,5 +1,6 @@
 #include "platform/media/MediaConnection.h"
 #include "platform/media/rtmp/Amf0.h"
+#include "support/Hex.h"
 #include "support/LogCapture.h"
 #include "support/Nginx.h"
 #include "support/Waiting.h"
@@ -8,10 +9,6 @@ namespace velquo::test {
 namespace {
 
 using testing::ElementsAre;
-
-QByteArray hex(const char* digits) {
-    return QByteArray::fromHex(digits);
-}
 
 const QByteArray SERVER_HANDSHAKE = "\x03" + QByteArray(1536, 's') + QByteArray(1536, 'e');
 

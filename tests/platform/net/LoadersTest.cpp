@@ -107,10 +107,8 @@ TEST_F(LoadersTest, DecodesPicturesOfBoundedSize) {
 
     QImage huge(6000, 6000, QImage::Format_Mono);
     huge.fill(0);
-    QBuffer hugeFile;
-    ASSERT_TRUE(huge.save(&hugeFile, "png"));
     for (const QByteArray& refused : {QByteArray(), QByteArray("no picture"), pictureFile({64, 64}, Qt::red).first(70),
-                                      hugeFile.data(), pictureFile({PictureDecoder::MAX_SIDE + 1, 1}, Qt::red),
+                                      pictureFile(huge), pictureFile({PictureDecoder::MAX_SIDE + 1, 1}, Qt::red),
                                       QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" width="5" height="5"/>)")})
         EXPECT_TRUE(decode(refused).isNull());
 }

@@ -15,6 +15,7 @@ class VqLabel;
 struct FileVO;
 
 /// A request to close the shared file, for which the media tab of the pad has no button.
+/// The user asks to close the media file.
 struct MediaContainerViewEvent : Event {
     static constexpr EventType CLOSE_MEDIA{"com.events.conter.MediaContainerViewEvent.closeMedia"};
 

@@ -33,7 +33,7 @@ Samples Resampler::convert(const std::uint8_t** planes, int frameCount, SoundFor
     Samples converted(static_cast<std::size_t>(room * output_.channels));
     auto* bytes = reinterpret_cast<std::uint8_t*>(converted.data());
     const int written = swr_convert(context_.get(), &bytes, room, planes, frameCount);
-    converted.resize(static_cast<std::size_t>(std::max(written, 0) * output_.channels));
+    converted.resize(static_cast<std::size_t>(std::max(written, 0)) * output_.channels);
     return converted;
 }
 

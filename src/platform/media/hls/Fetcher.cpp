@@ -11,6 +11,7 @@ constexpr Seconds IDLE_PERIOD = 20ms;
 /// FFmpeg refuses a seek to the very end.
 constexpr Seconds END_MARGIN = 500ms;
 
+/// Reads packets ahead of the playhead, and follows its seeks.
 class Fetcher {
 public:
     Fetcher(const MediaLocation& location, HlsPlayback& playback, const std::stop_token& stop)

@@ -151,7 +151,7 @@ void receive(MediaLocation location, const std::shared_ptr<Reception>& reception
             PacketPlayer player(reception, feed);
             for (auto packet = input.read(); packet && player.play(*packet, input.trackOf(*packet));)
                 packet = input.read();
-        } catch (const MediaError&) {
+        } catch (const MediaError&) { // NOLINT(bugprone-empty-catch)
             // Only the connection can tell whether the server is gone or the publisher is not there yet.
         }
         const bool lasted = MediaClock::now() - start > LONGEST_RETRY_PAUSE;

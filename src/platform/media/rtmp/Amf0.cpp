@@ -24,6 +24,7 @@ enum class Marker : quint8 {
 
 constexpr int MAX_DEPTH = 16;
 
+/// Encodes each kind of value that it visits.
 class Writer {
 public:
     explicit Writer(QByteArray& bytes) : out_(&bytes, QIODevice::WriteOnly) {}
@@ -57,6 +58,7 @@ private:
     QDataStream out_;
 };
 
+/// Decodes one value after another, to a bounded depth.
 class Reader {
 public:
     explicit Reader(const QByteArray& bytes) : in_(bytes) {}

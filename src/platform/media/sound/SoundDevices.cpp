@@ -28,7 +28,7 @@ QAudioFormat toQt(SoundFormat format) {
 }
 
 qsizetype bytesIn(SoundFormat format, Seconds time) {
-    return static_cast<qsizetype>(format.samplesIn(time) * sizeof(Sample));
+    return static_cast<qsizetype>(format.samplesIn(time)) * qsizetype{sizeof(Sample)};
 }
 
 bool isBroken(QAudio::Error error) {

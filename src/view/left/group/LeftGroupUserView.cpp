@@ -5,6 +5,7 @@
 #include "media/user/UserMediaEvents.h"
 #include "session/user/UserEvent.h"
 #include "session/user/UserVO.h"
+#include "ui/Centring.h"
 #include "view/left/CardEvents.h"
 #include "view/main/Dividers.h"
 #include "view/mview/UserTypeColorUtil.h"
@@ -42,7 +43,7 @@ void LeftGroupUserView::createChildren() {
 void LeftGroupUserView::buildHead() {
     const int side = scaled(HEAD_SIDE);
     roleCircle_ = addChild(make<Shape>());
-    roleCircle_->setPosition((uiWidth() - scaled(CIRCLE_SIDE)) / 2, scaled(CIRCLE_TOP));
+    roleCircle_->setPosition(centredIn(uiWidth(), scaled(CIRCLE_SIDE)), scaled(CIRCLE_TOP));
     head_ = addChild(make<RoundHead>(side));
     head_->setPosition(roleCircle_->position() + scaled(QPointF(RING_WIDTH, RING_WIDTH)));
 

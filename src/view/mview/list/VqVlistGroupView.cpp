@@ -27,11 +27,12 @@ void VqVlistGroupView::update(const std::vector<std::shared_ptr<UserVO>>& users)
     }
 
     const int gap = VqUILayoutManager::vlistView.getItemSpace();
+    const int margin = gap / 2;
     QSize cardSize;
     for (const auto& user : users) {
         const auto card = make<VqVlistItemView>(user);
         cardSize = card->uiSize();
-        card->setX(gap / 2 + numChildren() * (cardSize.width() + gap));
+        card->setX(margin + numChildren() * (cardSize.width() + gap));
         card->onItemClickFunc = onItemClick_;
         addChild(card);
     }

@@ -24,6 +24,7 @@ void TopTabUpdateCommand::execute() {
         return;
     const TopTabAuthVO allowed = userModel->userself()->authController()->checkTabs();
     std::vector<TopTabVO> tabs;
+    tabs.reserve(allowed.tabs.size());
     for (const TopTabType type : allowed.tabs)
         tabs.push_back({.type = type, .mouseAuth = allowed.auth});
 

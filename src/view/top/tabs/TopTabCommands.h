@@ -3,7 +3,7 @@
 #include "events/packer/PackSystemEvents.h"
 #include "events/packer/PackSystemToServerEvents.h"
 #include "service/socket/SendCommand.h"
-#include "session/room/IRoomModel.h"
+#include "session/room/OwnRoom.h"
 #include "view/top/tabs/TopTabEvents.h"
 
 namespace velquo {
@@ -12,11 +12,7 @@ namespace velquo {
 template <typename EventClass = Event>
 class RoomTabCommand : public Command<EventClass> {
 protected:
-    /// Null outside a session, and until the room is known.
-    std::shared_ptr<RoomVO> ownRoom() const {
-        const auto self = userModel->userself();
-        return self ? roomModel->getRoomById(self->roomId()) : nullptr;
-    }
+    std::shared_ptr<RoomVO> ownRoom() const { return findOwnRoom(*userModel, *roomModel); }
 
     Inject<IUserModel> userModel{this};
     Inject<IRoomModel> roomModel{this};
