@@ -140,6 +140,8 @@ TEST_F(ProgramTest, AHiddenPortalPageCanAskForAnUpgrade) {
     servePage("/pad/home.do", R"({"action":"update","msg":"████████","url":"https://school.example/"})");
     startWithPortal();
 
+    // In this order, because the window is white before the splash has loaded.
+    ASSERT_TRUE(shows(SPLASH_BLUE, {2, 2})) << output();
     EXPECT_TRUE(shows(WHITE, {500, 550})) << output();
     EXPECT_EQ(screen->screenshot().pixel(2, 2), SPLASH_BLUE);
 }
