@@ -45,7 +45,7 @@ Drawn label(const QString& text, QPointF position, int size = 16) {
 }
 
 std::vector<Drawn> sketch(const Lesson& lesson) {
-    std::vector objects{label(lesson.text("地球绕着太阳转", "The Earth goes round the Sun"), {110, 70}, 24),
+    std::vector objects{label(lesson.text("地球绕着太阳转", "The Earth goes round the Sun"), {370, 70}, 24),
                         disc(SUN, 130, 0xFABE08)};
     for (int degrees = 0; degrees < 360; degrees += 45) {
         objects.push_back({.type = LINE,

@@ -32,7 +32,9 @@ void VqSettingSelfSilderItemView::createChildren() {
     const auto label = addFittedLabel(*this, text_, LAYOUT.getBtnFontSize());
     slider_ = addChild(make<VqExtendSilder>(LAYOUT.getSilderExtend()));
     slider_->skinByClass(VqButton::create("s_5_3", "s_5_3"), VqImage::create("s_5_1"), VqImage::create("s_5_2"));
-    slider_->setPosition(label->uiWidth() + LAYOUT.getItemSpace(), centredIn(label->uiHeight(), slider_->uiHeight()));
+    // Room for four Chinese characters, so that the sliders line up behind shorter captions too.
+    const int captionWidth = std::max(label->uiWidth(), 4 * LAYOUT.getBtnFontSize() + VqUILayoutManager::getTextGap());
+    slider_->setPosition(captionWidth + LAYOUT.getItemSpace(), centredIn(label->uiHeight(), slider_->uiHeight()));
     slider_->onChangeFunc = {this, [this](double position) { onChange_(position * PERCENT); }};
 }
 
