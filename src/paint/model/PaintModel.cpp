@@ -36,14 +36,17 @@ CommandVo PaintModel::Page::inverseOf(const CommandVo& command) const {
 void PaintModel::Page::apply(const CommandVo& command) {
     for (const PaintVO& paint : command.paints) {
         const auto isSame = [&](const PaintVO& other) { return other.paintId == paint.paintId; };
-        if (paint.cmdType == PaintConst::ADD)
+        if (paint.cmdType == PaintConst::ADD) {
             objects.push_back(paint);
-        else if (paint.cmdType == PaintConst::DELETE)
+        } else if (paint.cmdType == PaintConst::DELETE) {
             std::erase_if(objects, isSame);
-        else if (paint.paintObjectType != PaintToolType::BATON)
+        } else if (paint.paintObjectType == PaintToolType::BATON) {
+            // A moved pointer comes to the top, as it does on the canvas.
+            if (std::erase_if(objects, isSame) > 0)
+                objects.push_back(paint);
+        } else {
             std::ranges::replace_if(objects, isSame, paint);
-        else if (std::erase_if(objects, isSame) > 0)
-            objects.push_back(paint); // A moved pointer comes to the top, as it does on the canvas.
+        }
     }
 }
 
