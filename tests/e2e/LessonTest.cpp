@@ -34,8 +34,7 @@ constexpr QRgb SKY = 0x2ABBE4, MIST = 0xE3F6FC, LEAF = 0x83CE35, CORAL = 0xFF676
 class Seat : public VirtualScreen {
 public:
     Seat(const Lesson& lesson, Pad::Options options) : name_(concat("user", options.userId)) {
-        options.environment = environment();
-        options.environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+        options.environment = clientEnvironment();
         pad_.emplace(lesson, VELQUO_BUILD_DIR, options);
         EXPECT_TRUE(focusWindow("Velquo"));
     }

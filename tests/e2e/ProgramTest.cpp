@@ -27,13 +27,10 @@ protected:
         const QString settingsFile = home.filePath("pad.ini");
         rehearsal::writeFile(settingsFile, ("[device]\ncamera=none\nmicrophone=none\n" + settings).toUtf8());
 
-        QProcessEnvironment environment = screen ? screen->environment() : QProcessEnvironment::systemEnvironment();
+        // Without a screen the client shows no web page, so the sanitizers see everything.
+        QProcessEnvironment environment =
+            screen ? screen->clientEnvironment() : QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home.path());
-        environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
-        // The web engine and the graphics driver leave memory behind, and the engine deletes an object of its own with
-        // the wrong size. Either would change the exit status.
-        if (screen)
-            environment.insert("ASAN_OPTIONS", "detect_leaks=0:new_delete_type_mismatch=0");
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments << "--settings" << settingsFile);

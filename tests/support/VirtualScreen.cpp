@@ -53,6 +53,13 @@ QProcessEnvironment XClient::environment() const {
     return environment;
 }
 
+QProcessEnvironment XClient::clientEnvironment() const {
+    auto environment = this->environment();
+    environment.insert("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-background-networking");
+    environment.insert("ASAN_OPTIONS", "detect_leaks=0:new_delete_type_mismatch=0");
+    return environment;
+}
+
 bool XClient::focusWindow(const QString& title) {
     return xdotool({"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"});
 }

@@ -13,6 +13,10 @@ public:
 
     /// For a Qt program that is to open its window here.
     QProcessEnvironment environment() const;
+    /// For the client itself, whose web engine draws without a GPU and stays off the network. The sanitizers pass
+    /// over the engine's and the graphics driver's own faults: they leave memory behind, and the engine deletes an
+    /// object of its own with the wrong size. Either would end the client or change its exit status.
+    QProcessEnvironment clientEnvironment() const;
 
     /// Waits for a visible window with that title, and gives it the keyboard.
     [[nodiscard]] bool focusWindow(const QString& title);
