@@ -52,7 +52,7 @@ const Ending ENDINGS[] = {
     {"OutOfTimeAll", error(SESSION_IS_OUTOFTIME_ALL), 100007, "media sound", "2 4", "32", "/end exit"},
     {"TrialOver", error(SESSION_IS_TRAIL_OUT), 100008, "", "2", "2", "/trial logout"},
     {"TrialOverNotice", notice(MessageType::MSG_CLASS_TRAIL_END), 100008, "", "2", "2", "/trial logout"},
-    {"ClosedNotice", notice(MessageType::MSG_CLASS_CLOSE), 100002, "socket media sound", "2", "2", "/closed"},
+    {"ClosedNotice", notice(MessageType::MSG_CLASS_CLOSE), 100002, "socket media sound", "2", "2", "/closed logout"},
     {"ClosedMessage", &Classroom::close, 543, "sound", "2", "32", "logout"},
 };
 

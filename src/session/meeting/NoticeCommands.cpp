@@ -29,7 +29,7 @@ void ReMessageNotifyCommand::execute() {
     case MessageType::MSG_CLASS_TRAIL_END: endTrial(); break;
     case MessageType::MSG_CLASS_CLOSE_5M: showTip(LanguageUtil::getText(90815)); break;
     case MessageType::MSG_CLASS_CLOSE:
-        run<MeetingIsClosed>();
+        closeSession();
         showTip(LanguageUtil::getText(90814));
         break;
     default: break;
@@ -38,6 +38,10 @@ void ReMessageNotifyCommand::execute() {
 
 void ReMessageNotifyCommand::endTrial() {
     run<MeetingTrailOut>();
+}
+
+void ReMessageNotifyCommand::closeSession() {
+    run<MeetingIsClosed>();
 }
 
 QString ReMessageNotifyCommand::getRemain5Msg(QString text) const {

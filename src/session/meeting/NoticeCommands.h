@@ -16,6 +16,7 @@ public:
 
 protected:
     virtual void endTrial();
+    virtual void closeSession();
 
 private:
     /// The text with its first mention of the review made a link.

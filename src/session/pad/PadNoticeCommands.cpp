@@ -9,6 +9,10 @@ void ReMessageNotify4PadCommand::endTrial() {
     run<VqMeetingTrailOut>();
 }
 
+void ReMessageNotify4PadCommand::closeSession() {
+    run<VqMeetingIsClosed>();
+}
+
 void ServerVersion4PadCommand::execute() {
     ServerVersionCommand::execute();
     dispatch(MainViewEvent{MainViewEvent::UPDATE_SERVER_VERSION, serverVersion});

@@ -4,10 +4,11 @@
 
 namespace velquo {
 
-/// Ends a trial with the alert that the pad can answer.
+/// Ends a trial or a closed session with the alerts whose answer on the pad also leaves the class.
 class ReMessageNotify4PadCommand : public ReMessageNotifyCommand {
 protected:
     void endTrial() override;
+    void closeSession() override;
 };
 
 /// Hands the server's version to the main view.
