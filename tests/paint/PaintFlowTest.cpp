@@ -327,7 +327,7 @@ TEST_F(PaintFlowTest, AuthorWatcherAndLateJoinerAgreeAfterARandomRun) {
         use(SELECT_BRUSH);
         for (int attempt = 0; attempt < 3000; ++attempt) {
             const QPointF point = anywhere();
-            if (displayTouched(stage->nodeAt(onStage(point)).get())) {
+            if (isOnScreen(onStage(point)) && displayTouched(stage->nodeAt(onStage(point)).get())) {
                 tap(onStage(point));
                 return point;
             }

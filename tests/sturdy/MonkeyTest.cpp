@@ -77,7 +77,8 @@ private:
         for (const auto& node : findAll<Container>()) {
             const bool listens =
                 node->hasEventListener(PointerEvent::CLICK) || node->hasEventListener(PointerEvent::PRESS);
-            if (listens && isShown(*node) && node->contains(stage->nodeAt(centreOf(*node))))
+            if (listens && isShown(*node) && isOnScreen(centreOf(*node)) &&
+                node->contains(stage->nodeAt(centreOf(*node))))
                 targets.push_back(centreOf(*node));
         }
         return targets.empty() || oneIn(5) ? anyPoint() : targets[below(static_cast<int>(targets.size()))];

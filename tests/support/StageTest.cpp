@@ -13,6 +13,7 @@ void StageDriver::advance(Seconds time) {
 }
 
 void StageDriver::press(QPointF point) {
+    EXPECT_TRUE(isOnScreen(point)) << "A finger cannot press beside the screen, at " << point.x() << ", " << point.y();
     stage->pointer().press(point);
     settle();
 }

@@ -58,6 +58,7 @@ public:
     }
 
     static QPointF centreOf(const Node& node) { return node.localToGlobal(node.localBounds().center()); }
+    [[nodiscard]] bool isOnScreen(QPointF point) const { return QRectF(QPointF{}, stage->size()).contains(point); }
     /// Whether the node is on a stage, and it and all its ancestors are visible.
     static bool isShown(const Node& node);
 

@@ -74,7 +74,8 @@ void PaintSprite::showDeleteBtn(const QRectF& box) {
     // The button keeps its size on the screen, however the canvas is scaled.
     deleteBtn_->setScaleX(1 / parent()->scaleX());
     deleteBtn_->setScaleY(1 / parent()->scaleY());
-    deleteBtn_->setPosition(box.right() - deleteBtn_->width(), box.top());
+    // An object pushed past the canvas's top or left edge keeps its button where a finger can reach it.
+    deleteBtn_->setPosition(std::max(box.right() - deleteBtn_->width(), -x()), std::max(box.top(), -y()));
     deleteBtn_->setVisible(true);
     addChild(deleteBtn_);
 }
