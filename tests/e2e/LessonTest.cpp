@@ -256,7 +256,16 @@ TEST_F(LessonTest, FromThePortalToTheNextClass) {
     }
 }
 
-TEST(Rehearsal, WithoutADisplayItSavesAScreenshotOfALiveClass) {
+/// A way to sit in the rehearsal, and the row of the line under the top bar at its size.
+struct Seating {
+    const char* sizeClass;
+    const char* language;
+    int barLine;
+};
+
+class Rehearsal : public testing::TestWithParam<Seating> {};
+
+TEST_P(Rehearsal, WithoutADisplayItSavesAScreenshotOfALiveClass) {
     const QTemporaryDir folder;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
@@ -266,14 +275,20 @@ TEST(Rehearsal, WithoutADisplayItSavesAScreenshotOfALiveClass) {
     rehearsal.setProcessEnvironment(environment);
     rehearsal.setProcessChannelMode(QProcess::MergedChannels);
     rehearsal.start(VELQUO_BUILD_DIR "/velquo-rehearsal",
-                    {"--after", "4", "--screenshot", folder.filePath("class.png")});
+                    {"--size", GetParam().sizeClass, "--language", GetParam().language, "--after", "4", "--screenshot",
+                     folder.filePath("class.png")});
     ASSERT_TRUE(rehearsal.waitForFinished(120'000));
 
     const QString printed = rehearsal.readAll();
     ASSERT_EQ(rehearsal.exitCode(), 0) << qPrintable(printed);
     EXPECT_TRUE(printed.contains(folder.filePath("class.png")));
-    EXPECT_EQ(QImage{folder.filePath("class.png")}.pixel(500, 63) & 0xFFFFFF, SKY) << "the line under the top bar";
+    const QImage screenshot{folder.filePath("class.png")};
+    EXPECT_EQ(screenshot.width(), 1024 * QString{GetParam().sizeClass}.toInt());
+    EXPECT_EQ(screenshot.pixel(500, GetParam().barLine) & 0xFFFFFF, SKY) << "the line under the top bar";
 }
+
+INSTANTIATE_TEST_SUITE_P(, Rehearsal, testing::Values(Seating{"1", "cn", 63}, Seating{"2", "en", 127}),
+                         [](const auto& seating) { return std::string{"SizeClass"} + seating.param.sizeClass; });
 
 } // namespace
 } // namespace velquo::test
