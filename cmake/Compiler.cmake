@@ -28,6 +28,12 @@ if(VELQUO_SANITIZERS)
     add_link_options(-fsanitize=${VELQUO_SANITIZERS})
 endif()
 
+if(VELQUO_SANITIZERS MATCHES "thread")
+    # Any program may start a process. Libraries get the object too, and programs take the first.
+    add_library(velquo-tsan-clone OBJECT ${CMAKE_CURRENT_LIST_DIR}/TsanClone.cpp)
+    link_libraries(velquo-tsan-clone)
+endif()
+
 if(VELQUO_FUZZ)
     add_compile_options(-fsanitize=fuzzer-no-link)
     add_link_options(-fsanitize=fuzzer-no-link)
