@@ -1,6 +1,7 @@
 #include "platform/events/EventLoop.h"
 
 #include "platform/base/Log.h"
+#include "platform/events/HandedOver.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,8 @@ ExceptionReporter exceptionReporter;
 
 void post(Callback<> call) {
     if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [call = std::move(call)] { guarded(call); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(application, HandedOver([call = std::move(call)] { guarded(call); }),
+                                  Qt::QueuedConnection);
 }
 
 void guarded(const std::function<void()>& call) {

@@ -1,6 +1,7 @@
 #include "platform/net/PictureDecoder.h"
 
 #include "platform/events/EventLoop.h"
+#include "platform/events/HandedOver.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ QImage readPicture(const QByteArray& bytes) {
 void PictureDecoder::decode(QByteArray bytes, Callback<const QImage&> decoded) {
     decoded_ = std::make_shared<Callback<const QImage&>>(std::move(decoded));
     // The application waits for its thread pool before it goes, so the worker can always post to it.
-    QThreadPool::globalInstance()->start(
+    QThreadPool::globalInstance()->start(HandedOver(
         [bytes = std::move(bytes), requester = std::weak_ptr(decoded_), application = QCoreApplication::instance()] {
             if (requester.expired())
                 return;
@@ -44,8 +45,8 @@ void PictureDecoder::decode(QByteArray bytes, Callback<const QImage&> decoded) {
                 if (const auto handler = requester.lock())
                     guarded([&] { std::exchange(*handler, {})(picture); });
             };
-            QMetaObject::invokeMethod(application, std::move(report), Qt::QueuedConnection);
-        });
+            QMetaObject::invokeMethod(application, HandedOver(std::move(report)), Qt::QueuedConnection);
+        }));
 }
 
 void PictureDecoder::cancel() {
