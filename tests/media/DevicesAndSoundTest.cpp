@@ -26,6 +26,23 @@ TEST(CamModel, PassesOverTheScreenShareCameraAndOneThatFacesAway) {
     }
 }
 
+TEST(CamModel, AModeWaitsForTheCameraWithoutAskingForTheList) {
+    int listings = 0;
+    CamModel model([&] {
+        ++listings;
+        return CamModel::CameraList{{"front", Camera::Position::FRONT}};
+    });
+    model.setMode(320, 240, 10);
+    model.setMode(640, 480, 20);
+    EXPECT_EQ(listings, 0);
+    const CameraSettings& settings = model.getCam()->settings();
+    EXPECT_EQ(std::pair(settings.size, settings.fps), std::pair(QSize(640, 480), 20.0));
+
+    model.setMode(100, 100, 5);
+    EXPECT_EQ(std::pair(settings.size, settings.fps), std::pair(QSize(100, 100), 5.0));
+    EXPECT_EQ(listings, 1);
+}
+
 TEST(MicModel, TakesSettingsOnlyOnceItHasAMicrophone) {
     DeviceFiles files;
     MicModel model;

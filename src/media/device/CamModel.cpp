@@ -40,7 +40,12 @@ std::shared_ptr<Camera> CamModel::getCam(const QString& name) {
         return known->second;
     const CameraList cameras = listCameras_();
     const Description* found = name.isEmpty() ? defaultCamera(cameras) : cameraAt(cameras, name);
-    return found ? cams_[name] = make<Camera>(*found) : nullptr;
+    if (!found)
+        return nullptr;
+    const auto camera = cams_[name] = make<Camera>(*found);
+    if (const auto waiting = waitingModes_.extract(name))
+        applyMode(*camera, waiting.mapped());
+    return camera;
 }
 
 void CamModel::setKeyFrameInterval(int kfi, const QString& name) {
@@ -56,14 +61,21 @@ int CamModel::getKeyFrameInterval(const QString& name) const {
 }
 
 void CamModel::setMode(int width, int height, double fps, Camera::Favour favour, const QString& name) {
-    const bool favorArea = favour == Camera::Favour::SIZE;
-    Logger::log_v(concat("CamModel setMode w=", width, " h=", height, " fps=", fps, " favorArea=", favorArea));
-    if (const auto camera = getCam(name)) {
-        camera->setMode({width, height}, fps, favour);
-        const CameraSettings& now = camera->settings();
-        Logger::log_v(
-            concat("nowMode:", now.size.width(), "*", now.size.height(), " fps:", now.fps, " favorArea:", favorArea));
-    }
+    Logger::log_v(concat("CamModel setMode w=", width, " h=", height, " fps=", fps,
+                         " favorArea=", favour == Camera::Favour::SIZE));
+    const Mode mode{{width, height}, fps, favour};
+    // Every classmate who comes in sets the mode, and the first look for cameras wakes the whole media system.
+    if (const auto known = cams_.find(name); known != cams_.end())
+        applyMode(*known->second, mode);
+    else
+        waitingModes_[name] = mode;
+}
+
+void CamModel::applyMode(Camera& camera, const Mode& mode) {
+    camera.setMode(mode.size, mode.fps, mode.favour);
+    const CameraSettings& now = camera.settings();
+    Logger::log_v(concat("nowMode:", now.size.width(), "*", now.size.height(), " fps:", now.fps,
+                         " favorArea:", mode.favour == Camera::Favour::SIZE));
 }
 
 void CamModel::setQuality(int qua, const QString& name) {

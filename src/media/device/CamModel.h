@@ -7,7 +7,8 @@
 
 namespace velquo {
 
-/// Chooses the default camera once, passing over the screen-share camera and one that faces away.
+/// Chooses the default camera once, passing over the screen-share camera and one that faces away. A mode that is set
+/// before a camera is handed out waits for it, so that the system is not asked for its cameras before one is needed.
 class CamModel : public Actor, public ICamModel {
 public:
     using CameraList = std::vector<Camera::Description>;
@@ -23,9 +24,19 @@ public:
     void setQuality(int qua, const QString& name = {}) override;
 
 private:
+    struct Mode {
+        QSize size;
+        double fps = 0;
+        Camera::Favour favour = Camera::Favour::SIZE;
+    };
+
+    static void applyMode(Camera& camera, const Mode& mode);
+
     std::function<CameraList()> listCameras_;
     /// By name; the default camera's is empty.
     std::map<QString, std::shared_ptr<Camera>> cams_;
+    /// By name, for cameras that have not been handed out.
+    std::map<QString, Mode> waitingModes_;
 };
 
 } // namespace velquo

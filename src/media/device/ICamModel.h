@@ -5,7 +5,7 @@
 namespace velquo {
 
 /// Hands out cameras and sets them up. `name` is a place in the system's list, as text; without one the default
-/// camera is meant. Without a camera the setters do nothing.
+/// camera is meant. Without a camera the setters do nothing, except that a mode waits for the camera.
 class ICamModel {
 public:
     virtual ~ICamModel() = default;
