@@ -13,6 +13,8 @@
 #include "view/mview/list/VqListUserItemView.h"
 #include "view/mview/parts/HeadPictures.h"
 
+#include <QPainter>
+
 namespace velquo::test {
 namespace {
 
@@ -206,6 +208,27 @@ TEST_F(GroupColumnTest, OnlyTheOwnTileHasAMicrophoneWhichFollowsTapsAndNotices) 
     EXPECT_FALSE(switches[0]->selected());
     raise(UserEvent{UserEvent::UPDATE_SPEAK_ON, 5, true});
     EXPECT_TRUE(switches[0]->selected());
+}
+
+TEST_F(GroupColumnTest, ASpeakersHeadIsFrostedBelowFromItsLatestPhoto) {
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    QPainter{&photo}.fillRect(0, 0, 150, 200, QColor{0xFF000000 | PHOTO_COLOUR});
+    sendGroup(2);
+    raise(UserEvent{UserEvent::UPDATE_SPEAK_ON, 100, true});
+    raise(HeadIconEvent{HeadIconEvent::UPDATE_PHOTO, 100, photo});
+    raise(HeadIconEvent{HeadIconEvent::UPDATE_PHOTO, 101, photo});
+    raise(UserEvent{UserEvent::UPDATE_SPEAK_ON, 101, true});
+    advance(1s);
+    for (const auto& head : shownIn<RoundHead>(*column) | std::views::drop(1)) {
+        const auto at = [&](double x, double y) {
+            return pixel(head->localToGlobal({head->width() * x, head->height() * y}));
+        };
+        EXPECT_EQ(at(0.3, 0.85), PHOTO_COLOUR);
+        // The edge between the halves is sharp above the frost and soft in it.
+        EXPECT_EQ(at(0.49, 0.6), PHOTO_COLOUR);
+        EXPECT_NE(at(0.49, 0.85), PHOTO_COLOUR);
+    }
 }
 
 TEST_F(GroupColumnTest, TheTeacherHasTheTopPlaceOnlyWhileInTheRoom) {

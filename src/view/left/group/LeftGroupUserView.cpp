@@ -48,6 +48,8 @@ void LeftGroupUserView::buildHead() {
     head_->setPosition(roleCircle_->position() + scaled(QPointF(RING_WIDTH, RING_WIDTH)));
 
     frost_ = head_->addChild(make<FittedPicture>(QSize(side, side)));
+    // Only a speaker's head is frosted.
+    frost_->setVisible(false);
     const auto lowerQuarter = head_->addChild(make<Shape>());
     KxUIDrawUtils::drawRect(*lowerQuarter, side, side - side * 3 / 4, 0, side * 3 / 4);
     frost_->setMask(lowerQuarter);

@@ -5,6 +5,21 @@
 namespace velquo {
 
 void FittedPicture::setPicture(const std::shared_ptr<BitmapData>& picture) {
+    waitingFrost_.reset();
+    showPicture(picture);
+}
+
+void FittedPicture::setFrostedPicture(const std::shared_ptr<BitmapData>& picture, const BlurFilter& frost) {
+    waitingFrost_ = {picture, frost};
+    frostIfVisible();
+}
+
+void FittedPicture::setVisible(bool visible) {
+    Bitmap::setVisible(visible);
+    frostIfVisible();
+}
+
+void FittedPicture::showPicture(const std::shared_ptr<BitmapData>& picture) {
     if (picture)
         setBitmapData(std::make_shared<BitmapData>(
             picture->image().scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
@@ -12,9 +27,13 @@ void FittedPicture::setPicture(const std::shared_ptr<BitmapData>& picture) {
         setBitmapData(nullptr);
 }
 
-void FittedPicture::setFrostedPicture(const std::shared_ptr<BitmapData>& picture, const BlurFilter& frost) {
-    setPicture(picture);
-    bitmapData()->applyFilter(frost);
+void FittedPicture::frostIfVisible() {
+    if (!visible() || !waitingFrost_)
+        return;
+    const Frosting frosting = *std::exchange(waitingFrost_, std::nullopt);
+    showPicture(frosting.picture);
+    if (bitmapData())
+        bitmapData()->applyFilter(frosting.frost);
 }
 
 void RoundHead::constructed() {

@@ -12,11 +12,21 @@ public:
 
     /// Null shows nothing.
     void setPicture(const std::shared_ptr<BitmapData>& picture);
-    /// The picture as it looks behind frosted glass.
+    /// The picture as it looks behind frosted glass. The blur, which takes long, waits until the node is visible.
     void setFrostedPicture(const std::shared_ptr<BitmapData>& picture, const BlurFilter& frost);
+    void setVisible(bool visible) override;
 
 private:
+    struct Frosting {
+        std::shared_ptr<BitmapData> picture;
+        BlurFilter frost;
+    };
+
+    void showPicture(const std::shared_ptr<BitmapData>& picture);
+    void frostIfVisible();
+
     QSize size_;
+    std::optional<Frosting> waitingFrost_;
 };
 
 /// A user's photo over a default head, cut to a circle together with any child that is added.
