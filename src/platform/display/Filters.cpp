@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace velquo {
@@ -33,28 +34,39 @@ void recolor(QImage& image, const ColorMatrixFilter& filter) {
     }
 }
 
+// The four channels of a pixel at once, so that the compiler can use vector instructions.
+using ChannelBytes [[gnu::vector_size(4)]] = std::uint8_t;
+using ChannelSums [[gnu::vector_size(16)]] = std::int32_t;
+using ChannelMeans [[gnu::vector_size(16)]] = float;
+
+ChannelSums channelsOf(QRgb pixel) {
+    return __builtin_convertvector(std::bit_cast<ChannelBytes>(pixel), ChannelSums);
+}
+
+/// Each channel's mean over a window of `1 / reciprocal` pixels, cut toward zero as integer division does. The half
+/// unit keeps the rounding of the reciprocal from reaching the whole part, for windows of up to 511 pixels.
+QRgb meanOf(ChannelSums sum, float reciprocal) {
+    const ChannelMeans mean = (__builtin_convertvector(sum, ChannelMeans) + 0.5F) * reciprocal;
+    return std::bit_cast<QRgb>(__builtin_convertvector(__builtin_convertvector(mean, ChannelSums), ChannelBytes));
+}
+
 /// Blurs one row or column with a sliding window; the end pixels stand for those beyond them.
-void blurLine(QRgb* first, int length, qsizetype step, int radius, std::vector<QRgb>& source) {
-    source.resize(length);
+void blurLine(QRgb* first, int length, qsizetype step, int radius, std::vector<QRgb>& line) {
+    // The line, with each end pixel repeated over the radius beyond it.
+    line.resize(length + 2 * radius);
+    std::fill_n(line.begin(), radius, first[0]);
     for (int i = 0; i < length; ++i)
-        source[i] = first[i * step];
+        line[radius + i] = first[i * step];
+    std::fill_n(line.begin() + radius + length, radius, first[(length - 1) * step]);
 
-    std::array<int, 4> sum{};
-    const auto accumulate = [&](int index, int sign) {
-        const QRgb pixel = source[std::clamp(index, 0, length - 1)];
-        sum[0] += sign * qRed(pixel);
-        sum[1] += sign * qGreen(pixel);
-        sum[2] += sign * qBlue(pixel);
-        sum[3] += sign * qAlpha(pixel);
-    };
-    for (int i = -radius; i < radius; ++i)
-        accumulate(i, 1);
-
-    const int window = 2 * radius + 1;
+    ChannelSums sum{};
+    for (int i = 0; i < 2 * radius; ++i)
+        sum += channelsOf(line[i]);
+    const float reciprocal = 1.0F / static_cast<float>(2 * radius + 1);
     for (int i = 0; i < length; ++i) {
-        accumulate(i + radius, 1);
-        first[i * step] = qRgba(sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window);
-        accumulate(i - radius, -1);
+        sum += channelsOf(line[i + 2 * radius]);
+        first[i * step] = meanOf(sum, reciprocal);
+        sum -= channelsOf(line[i]);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Filters.h"
 #include "support/Scribbles.h"
 #include "support/StageTest.h"
 
@@ -81,6 +82,17 @@ TEST_F(PaintingTest, FiltersReachChildren) {
     EXPECT_NEAR(qGreen(pixel({100, 120})), 122, 2);
     EXPECT_LT(qGreen(pixel({92, 120})), 250);
     EXPECT_EQ(pixel({125, 99}), WHITE);
+}
+
+TEST(Blur, AveragesEachChannelAndCutsTowardZero) {
+    const std::array<QRgb, 5> line{qRgb(3, 0, 255), qRgb(3, 0, 255), qRgb(3, 2, 255), qRgb(9, 0, 255), qRgb(0, 0, 254)};
+    QImage image(line.size(), 1, QImage::Format_ARGB32_Premultiplied);
+    std::ranges::copy(line, reinterpret_cast<QRgb*>(image.bits()));
+    applyFilter(image, BlurFilter{2, 0});
+    QList<QRgb> blurred;
+    for (int x = 0; x < image.width(); ++x)
+        blurred += image.pixel(x, 0);
+    EXPECT_EQ(blurred, QList({qRgb(3, 0, 255), qRgb(3, 0, 255), qRgb(5, 0, 255), qRgb(4, 0, 254), qRgb(3, 0, 254)}));
 }
 
 TEST_F(PaintingTest, BitmapsShareTheirPixels) {
