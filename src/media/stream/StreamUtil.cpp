@@ -11,12 +11,24 @@
 namespace velquo::StreamUtil {
 namespace {
 
-QString localDateOf(const QString& time) {
+QString readLocalDateOf(const QString& time) {
     constexpr double LATEST_TIME = 8.64e15;
     const double milliseconds = toNumber(time);
     const qint64 usable = std::abs(milliseconds) <= LATEST_TIME ? std::llround(milliseconds) : 0;
     const QDate date = QDateTime::fromMSecsSinceEpoch(usable).date();
     return QString::asprintf("%d%02d%02d", date.year(), date.month(), date.day());
+}
+
+/// Each reading of a local date asks the system for its time zone, and the streams of a class, which a change of
+/// rooms names by the hundred, all have the same start time.
+QString localDateOf(const QString& time) {
+    static QString lastTime;
+    static QString lastDate;
+    if (time != lastTime || lastDate.isNull()) {
+        lastDate = readLocalDateOf(time);
+        lastTime = time;
+    }
+    return lastDate;
 }
 
 } // namespace
