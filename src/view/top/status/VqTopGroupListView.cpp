@@ -37,6 +37,15 @@ void VqTopGroupListView::createChildren() {
 }
 
 void VqTopGroupListView::update(const std::vector<RoomEntry>& rooms) {
+    if (visible()) {
+        waitingRooms_.reset();
+        showRows(rooms);
+    } else {
+        waitingRooms_ = rooms;
+    }
+}
+
+void VqTopGroupListView::showRows(const std::vector<RoomEntry>& rooms) {
     rows_->removeChildren();
     int y = 0;
     for (const RoomEntry& room : rooms) {
@@ -58,6 +67,8 @@ void VqTopGroupListView::update(const std::vector<RoomEntry>& rooms) {
 
 void VqTopGroupListView::show() {
     setVisible(true);
+    if (waitingRooms_)
+        showRows(*std::exchange(waitingRooms_, std::nullopt));
     outsideTap_.watch();
 }
 

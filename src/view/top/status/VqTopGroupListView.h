@@ -33,6 +33,7 @@ private:
 /// The drop-down list of the rooms that the user can move to. A tap anywhere else closes it.
 class VqTopGroupListView : public VqSprite {
 public:
+    /// A closed list makes its rows when it opens: the rooms change at every regrouping, and there may be many.
     void update(const std::vector<RoomEntry>& rooms);
     /// The callback gets the id of the picked room. Without one, taps on rows do nothing.
     void setChangeFunc(Callback<int> onPick) { onPick_ = std::move(onPick); }
@@ -47,12 +48,14 @@ protected:
     void createChildren() override;
 
 private:
+    void showRows(const std::vector<RoomEntry>& rooms);
     void pick(int roomId);
 
     std::shared_ptr<VqImage> middle_;
     std::shared_ptr<VqImage> bottomCap_;
     std::shared_ptr<Sprite> rows_;
     QSize rowSize_;
+    std::optional<std::vector<RoomEntry>> waitingRooms_;
     Callback<int> onPick_;
     OutsideTap outsideTap_{*this, {this, &VqTopGroupListView::hide}};
 };
