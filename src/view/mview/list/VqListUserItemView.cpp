@@ -43,6 +43,11 @@ void VqListUserItemView::createChildren() {
 }
 
 void VqListUserItemView::update(const UserVO& user) {
+    // The whole list is given again whenever anybody comes or goes.
+    const Shown wanted{user.userId, user.role, user.nickName, user.fromType};
+    if (std::exchange(shown_, wanted) == wanted)
+        return;
+
     const Rgb color = UserTypeColorUtil::getUserColorByRole(user.role);
     setVisible(true);
     ring_->graphics().clear();
@@ -57,6 +62,7 @@ void VqListUserItemView::update(const UserVO& user) {
 }
 
 void VqListUserItemView::clear() {
+    shown_.reset();
     setVisible(false);
     headIcon_->forget();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/constants/UserConstants.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
 #include "view/left/HeadIcon.h"
@@ -19,8 +20,20 @@ public:
     void setHeadBitmap(std::shared_ptr<BitmapData> photo) override;
 
 private:
+    /// What the item shows of its user.
+    struct Shown {
+        int userId = 0;
+        UserRoleType role{};
+        QString nickName;
+        int fromType = 0;
+
+        bool operator==(const Shown&) const = default;
+    };
+
     void createChildren() override;
 
+    /// Empty while the item is hidden.
+    std::optional<Shown> shown_;
     std::shared_ptr<HeadIcon> headIcon_;
     std::shared_ptr<Shape> ring_;
     std::shared_ptr<RoundHead> head_;
