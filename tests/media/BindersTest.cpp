@@ -21,14 +21,22 @@ struct FakeCard : ISoundPlaySp, IVqSetUserAudio, IVqSetUserVideo {
     void playMc(double value) override { levels.push_back(value); }
     void onSilerUpdate(Callback<double> callback) override { moveSlider = std::move(callback); }
     void onSetSilerValue(double) override {}
-    void showVideo(std::shared_ptr<VideoSource> source) override { video = std::move(source); }
-    void removeVideo() override { video = nullptr; }
-    void updateVideoVisible(bool) override {}
+    void showVideo(std::shared_ptr<VideoSource> source) override {
+        videoCalls << (source ? "show" : "show nothing");
+        video = std::move(source);
+    }
+    void removeVideo() override {
+        videoCalls << "remove";
+        video = nullptr;
+    }
+    void updateVideoVisible(bool shown) override { videoCalls << (shown ? "area shown" : "area hidden"); }
 
     bool isMetering = false;
     std::vector<double> levels;
     Callback<double> moveSlider;
     std::shared_ptr<VideoSource> video;
+    /// What the video area was told, in order.
+    QStringList videoCalls;
 };
 
 class BindersTest : public ClientTest {
@@ -90,8 +98,11 @@ TEST_F(BindersTest, AReboundCardLetsGoOfPictureMeterAndVolume) {
     card->moveSlider(30);
     EXPECT_EQ(microphone->settings().gain, 30);
 
+    card->videoCalls.clear();
     raise(UserVideoEvent{UserVideoEvent::UPDATE, BEN, stream});
+    EXPECT_THAT(std::exchange(card->videoCalls, {}), testing::ElementsAre("show", "area shown"));
     raise(UserVideoEvent{UserVideoEvent::UPDATE, BEN});
+    EXPECT_THAT(card->videoCalls, testing::ElementsAre("remove"));
     EXPECT_FALSE(card->video);
 }
 
