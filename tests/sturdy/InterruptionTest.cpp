@@ -4,10 +4,9 @@
 #include "platform/base/Concat.h"
 #include "platform/base/Log.h"
 #include "sturdy/BusyClassTest.h"
+#include "support/Heap.h"
 
 #include <QDir>
-
-#include <malloc.h>
 
 namespace velquo::test {
 namespace {
@@ -136,7 +135,6 @@ TEST_F(InterruptionTest, ClassAfterClassNeedsNoMoreMemoryThreadsOrDescriptors) {
     const auto countIn = [](const char* folder) {
         return QDir{folder}.entryList(QDir::AllEntries | QDir::System).size();
     };
-    const auto heap = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
     setLogSink([](const QString&) {});
 
     qsizetype threads = 0, descriptors = 0;
@@ -154,7 +152,7 @@ TEST_F(InterruptionTest, ClassAfterClassNeedsNoMoreMemoryThreadsOrDescriptors) {
         if (held <= WARM_UP) {
             threads = std::max(threads, countIn("/proc/self/task"));
             descriptors = std::max(descriptors, countIn("/proc/self/fd"));
-            bytes = std::max(bytes, heap());
+            bytes = std::max(bytes, heapInUse());
         }
     }
 
@@ -162,11 +160,12 @@ TEST_F(InterruptionTest, ClassAfterClassNeedsNoMoreMemoryThreadsOrDescriptors) {
     const std::size_t allowedBytes = bytes + ALLOWED_GROWTH_PER_CLASS * classCount;
     const auto isFlat = [&] {
         return countIn("/proc/self/task") <= threads && countIn("/proc/self/fd") <= descriptors &&
-               heap() <= allowedBytes;
+               heapInUse() <= allowedBytes;
     };
     const bool endsFlat = waitUntil(isFlat);
-    const QString figures = concat("threads ", threads, " -> ", countIn("/proc/self/task"), ", descriptors ",
-                                   descriptors, " -> ", countIn("/proc/self/fd"), ", heap ", bytes, " -> ", heap());
+    const QString figures =
+        concat("threads ", threads, " -> ", countIn("/proc/self/task"), ", descriptors ", descriptors, " -> ",
+               countIn("/proc/self/fd"), ", heap ", bytes, " -> ", heapInUse());
     RecordProperty("figures", figures.toStdString());
     EXPECT_TRUE(endsFlat) << qPrintable(figures);
 }

@@ -6,6 +6,7 @@
 #include "platform/media/Sound.h"
 #include "platform/media/Video.h"
 #include "platform/media/threads/Worker.h"
+#include "support/Heap.h"
 #include "support/MediaTools.h"
 #include "support/Nginx.h"
 #include "support/StageTest.h"
@@ -206,6 +207,10 @@ TEST_F(LiveStreamTest, ReportsANameThatIsTakenAndADeviceThatDoesNotWork) {
 }
 
 TEST_F(LiveStreamTest, TwoHundredOpensAndClosesLeaveNothingBehind) {
+    constexpr int ROUNDS = 200;
+    // The rounds leave 45 to 65 KB more in use, which the allocator keeps in its caches while the live objects stay
+    // the same. A leaked options dictionary, about the smallest thing that an open allocates, adds 1 KB a round.
+    constexpr std::size_t ALLOWED_GROWTH_PER_ROUND = 600;
     const auto camera = cameraOn("color=red");
     const auto microphone = microphoneOn("sine=500");
     const auto published = newStream();
@@ -231,9 +236,11 @@ TEST_F(LiveStreamTest, TwoHundredOpensAndClosesLeaveNothingBehind) {
 
     useOnce(0);
     const auto before = resources();
-    for (int round = 1; round <= 200; ++round)
+    const std::size_t allowedBytes = heapInUse() + ROUNDS * ALLOWED_GROWTH_PER_ROUND;
+    for (int round = 1; round <= ROUNDS; ++round)
         useOnce(round);
     EXPECT_TRUE(waitUntil([&] { return resources() <= before; }));
+    EXPECT_LE(heapInUse(), allowedBytes);
 }
 
 TEST(DeviceSettings, AreClampedToTheirRanges) {
