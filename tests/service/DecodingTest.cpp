@@ -63,6 +63,35 @@ QByteArray paintObject(const char* type, const char* tail) {
            "01 3f800000 40000000 40400000 40800000 00000003" + tail;
 }
 
+/// Every event that the room packer raises.
+constexpr std::array ROOM_EVENTS{PackRoomGetInitDataEvent::GET_INIT_DATA,
+                                 PackRoomGetRoomListEvent::GET_ROOM_LIST,
+                                 PackRoomEvent::UPDATE,
+                                 PackRoomEvent::DELETE_ROOM,
+                                 PackRoomEvent::CREATE_ROOMS,
+                                 PackRoomEvent::TEMP_BACK_TO_MAINROOM,
+                                 PackRoomEvent::DELETE_ROOMS,
+                                 PackRoomCreateRoomEvent::CREATE_ROOM,
+                                 PackRoomChangeHostNotfyEvent::CHANGE_HOST_NOTIFY,
+                                 PackRoomChangeSettingEvent::CHANGE_SETTING};
+/// Every event that the system packer raises.
+constexpr std::array SYSTEM_EVENTS{PackSystemSyncSettingEvent::PACK_SYSTEM_SYNC_SETTING,
+                                   PackSystemCountDownEvent::PACK_SYSTEM_COUNT_DOWN,
+                                   PackSystemVoteStartEvent::PACK_SYSTEM_VOTE_START,
+                                   PackSystemVoteStartEvent::PACK_SYSTEM_VOTE_JIAJIA,
+                                   PackSystemVoteEndEvent::PACK_SYSTEM_VOTE_END,
+                                   PackSystemVoteStopEvent::PACK_SYSTEM_VOTE_STOP,
+                                   PackSystemVoteOpenEvent::OPEN_VOTE,
+                                   PackSystemSyncMouseFollowEvent::PACK_SYSTEM_SYNC_MOUSE_FOLLOW,
+                                   PackSystemGetVoiceSettingEvent::PACK_SYSTEM_GET_VOICE_SETTING,
+                                   PackSystemEvent::RANDOM_START,
+                                   PackSystemEvent::RANDOM_SELECT,
+                                   PackSystemEvent::SYNC_NAV_TAB,
+                                   PackSystemEvent::SYNC_VIDEO_LIVE_ON,
+                                   PackSystemEvent::SYNC_SCREEN_SHARE_ON,
+                                   PackSystemEvent::CHANGE_ALL_SETTING,
+                                   PackSystemEvent::CHANGE_SESSION_MODE};
+
 class Decoding : public testing::Test {
 protected:
     /// The events of one type and class that a frame raises.
@@ -81,6 +110,18 @@ protected:
         Message message = Message::command(id, QByteArray::fromHex(hex), 42, 3);
         message.sendTime = 1000;
         return message;
+    }
+
+    /// Which of the `watched` types the frames of a chunk raise, in order.
+    std::vector<std::string_view> typesRaised(const QByteArray& chunk, std::span<const EventType> watched) {
+        std::vector<std::string_view> raised;
+        const Listener record = [&](Event& event) { raised.emplace_back(event.type()); };
+        for (const EventType type : watched)
+            rig.bus().addEventListener(type, record);
+        rig.router().unpack(chunk);
+        for (const EventType type : watched)
+            rig.bus().removeEventListener(type, record);
+        return raised;
     }
 
     template <typename EventClass>
@@ -261,13 +302,15 @@ TEST_F(Decoding, RoomsAndGroups) {
     EXPECT_EQ(row(groups.roomSettings.at(0).roomId, groups.filesDic.at(2).at(0)->id, groups.mode), "2 9 2");
     EXPECT_EQ(row(groups.userList.at(0)), USER_ROW);
 
-    const auto deleted = std::get<PackRoomOt_15>(
-        receive<PackRoomEvent>(PackRoomEvent::DELETE_ROOM, {2, 15},
-                               "00000004 01 03" + focus + "0000000e 00000001" + PDF_FILE + "00000001" + USER)
-            .result);
+    const QByteArray deletedRoom = "00000004 01 03" + focus + "0000000e 00000001" + PDF_FILE + "00000001" + USER;
+    const auto deleted =
+        std::get<PackRoomOt_15>(receive<PackRoomEvent>(PackRoomEvent::DELETE_ROOM, {2, 15}, deletedRoom).result);
     EXPECT_EQ(row(deleted.deleteRoomId, deleted.mode, deleted.files.at(0)->id, deleted.userList.at(0).userId),
               "4 1 9 7");
     EXPECT_EQ(row(deleted.mainRoom), "0 1  0 11 12 13 14 3");
+    // Deleting all rooms but the main one is a request only: what comes back under its number is read as nothing.
+    EXPECT_THAT(typesRaised(command({2, 14}, deletedRoom).frame() + command({2, 7}, "04 01").frame(), ROOM_EVENTS),
+                testing::ElementsAre(std::string_view(PackRoomChangeSettingEvent::CHANGE_SETTING)));
 
     const auto created =
         receive<PackRoomCreateRoomEvent>(PackRoomCreateRoomEvent::CREATE_ROOM, {2, 21}, ROOM + SETTING).result;
@@ -444,6 +487,10 @@ TEST_F(Decoding, System) {
     EXPECT_EQ(receiveSystem<PackSystemOut_22>(PackSystemEvent::CHANGE_SESSION_MODE, 22, "68").currentSessionMode,
               SessionMode::SESSION_BREAK);
     receiveSystem<std::monostate>(PackSystemEvent::RANDOM_START, 77);
+
+    // The background music's id, state and volume are read and dropped.
+    EXPECT_THAT(typesRaised(command({7, 8}, "00000005 01 50").frame() + command({7, 9}, "02").frame(), SYSTEM_EVENTS),
+                testing::ElementsAre(std::string_view(PackSystemEvent::SYNC_NAV_TAB)));
 }
 
 TEST_F(Decoding, VoiceSettings) {
