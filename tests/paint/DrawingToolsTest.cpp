@@ -17,6 +17,16 @@ bool isNear(QPointF first, QPointF second) {
     return (first - second).manhattanLength() <= 2.01;
 }
 
+/// What a bar shows while its lists are closed, in the coordinates of `space`.
+QRectF shownPart(const Node& bar, const Node& space) {
+    QRectF part;
+    for (const auto& child : bar.children()) {
+        if (child->visible())
+            part |= child->boundsIn(space);
+    }
+    return part;
+}
+
 struct Surface {
     const char* name;
     int sizeClass;
@@ -30,6 +40,14 @@ TEST_P(EveryToolTest, DrawsUnderTheFingerAndSendsItsRecord) {
         showDocument(FileType::PDF, {800, 600});
     enterAndLook({.sizeClass = GetParam().sizeClass});
     const double unit = canvas()->uiWidth() / 20.0;
+    // The layout places the bars below the canvas; they are pulled inside.
+    const QRectF panelArea(0, 0, panel()->uiWidth(), panel()->uiHeight());
+    const auto bars = findAllIn<PaintBar>(*panel());
+    ASSERT_THAT(bars, SizeIs(2));
+    for (const auto& bar : bars) {
+        const QRectF part = shownPart(*bar, *panel());
+        EXPECT_TRUE(panelArea.contains(part)) << testing::PrintToString(part);
+    }
 
     QPointF from{unit, unit};
     for (const Brush brush : {Brush::FREE_DRAW, Brush::LINE, Brush::ARROW, Brush::RECTANGE, Brush::CIRCLE}) {
