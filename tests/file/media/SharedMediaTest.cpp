@@ -12,6 +12,7 @@
 #include "support/ClassroomTest.h"
 #include "support/MediaTools.h"
 #include "support/Waiting.h"
+#include "ui/VqImage.h"
 #include "ui/VqLabel.h"
 
 #include <QFile>
@@ -87,6 +88,9 @@ TEST_P(SharedMediaOnEachSystem, ALateJoinerStartsAtTheSharedPositionAndFollowsTh
               GetParam() == DeviceSystem::IOS_PAD ? "stream.loaded duration stream.info" : "duration stream.loaded");
     EXPECT_EQ(player().currentTime(), 15);
     EXPECT_TRUE(showsBar());
+    const QRectF strip = findAllIn<VqImage>(*find<MediaPlayer>()).at(0)->boundsIn(*area());
+    EXPECT_EQ(std::tuple(strip.left(), strip.width(), strip.bottom()),
+              std::tuple(0, area()->rect.width(), area()->rect.height()));
     EXPECT_NEAR(find<VqPlayerBarLineView>()->value(), 0.25, 0.01);
 
     teacherSets(FILM, MEDIA_PLAY, 15);
