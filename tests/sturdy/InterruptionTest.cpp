@@ -7,6 +7,7 @@
 #include "support/Heap.h"
 
 #include <QDir>
+#include <QThreadPool>
 
 namespace velquo::test {
 namespace {
@@ -149,6 +150,9 @@ TEST_F(InterruptionTest, ClassAfterClassNeedsNoMoreMemoryThreadsOrDescriptors) {
         release({600, 400});
         leaveClass();
         tidyClassroom();
+        // Qt's pool, which decodes pictures, keeps an idle thread for 30 s and may grow past its size in the first
+        // classes. Emptied, it leaves only the threads that something still holds.
+        QThreadPool::globalInstance()->waitForDone();
         if (held <= WARM_UP) {
             threads = std::max(threads, countIn("/proc/self/task"));
             descriptors = std::max(descriptors, countIn("/proc/self/fd"));
