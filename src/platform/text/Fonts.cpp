@@ -7,7 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace velquo {
 namespace {
@@ -37,14 +37,23 @@ QStringList familiesOf(const QString& fontList) {
     return families << CJK_FAMILY << EMOJI_FAMILY;
 }
 
-bool needsFontSearch(char32_t character) {
-    const bool isEveryday = character < 0x7F || (character >= U'一' && character <= U'龥');
-    if (isEveryday)
-        return false;
-    return std::ranges::none_of(std::array{CJK_FAMILY, EMOJI_FAMILY}, [character](const char* family) {
-        return QRawFont::fromFont(QFont{family}).supportsCharacter(character);
-    });
-}
+/// Tells the characters that neither the CJK nor the emoji font has. It opens both once, when first asked: a font
+/// that nobody holds may be dropped and loaded anew for each question.
+class FontSearchTest {
+public:
+    [[nodiscard]] bool needsSearch(char32_t character) {
+        const bool isEveryday = character < 0x7F || (character >= U'一' && character <= U'龥');
+        if (isEveryday)
+            return false;
+        if (everydayFonts_.empty())
+            everydayFonts_ = {QRawFont::fromFont(QFont{CJK_FAMILY}), QRawFont::fromFont(QFont{EMOJI_FAMILY})};
+        return std::ranges::none_of(everydayFonts_,
+                                    [character](const QRawFont& font) { return font.supportsCharacter(character); });
+    }
+
+private:
+    std::vector<QRawFont> everydayFonts_;
+};
 
 } // namespace
 
@@ -63,6 +72,7 @@ QFont fontFor(const TextFormat& format) {
 
 QString affordableCharacters(const StyledText& text) {
     QString characters = text.text();
+    FontSearchTest fontSearch;
     std::vector<std::pair<QChar::Script, QFont>> searches;
     const auto isAffordable = [&](char32_t character, int index) {
         const std::pair search{QChar::script(character), fontFor(*text.formatAt(index))};
@@ -76,7 +86,7 @@ QString affordableCharacters(const StyledText& text) {
         const bool isPair =
             unit.isHighSurrogate() && index + 1 < text.length() && characters.at(index + 1).isLowSurrogate();
         const char32_t character = isPair ? QChar::surrogateToUcs4(unit, characters.at(index + 1)) : unit.unicode();
-        if (needsFontSearch(character) && !isAffordable(character, index))
+        if (fontSearch.needsSearch(character) && !isAffordable(character, index))
             characters.replace(index, isPair ? 2 : 1, isPair ? "□ " : "□");
         index += isPair ? 1 : 0;
     }
