@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QSet>
 
@@ -68,6 +69,21 @@ QFont fontFor(const TextFormat& format) {
     font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
+}
+
+QFont TextFonts::fontFor(const TextFormat& format) {
+    const TextFormat properties{.font = format.font,
+                                .size = format.size,
+                                .bold = format.bold,
+                                .italic = format.italic,
+                                .underline = format.underline,
+                                .letterSpacing = format.letterSpacing};
+    if (const auto made = fonts_.constFind(properties); made != fonts_.cend())
+        return *made;
+    const QFont font = velquo::fontFor(properties);
+    // Equal fonts share the engines that any of them loads, so from now on this one holds them all.
+    QFontMetricsF{font}.ascent();
+    return fonts_.insert(properties, font).value();
 }
 
 QString affordableCharacters(const StyledText& text) {

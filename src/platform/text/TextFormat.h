@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <cstdint>
@@ -36,5 +37,8 @@ struct TextFormat {
 
     bool operator==(const TextFormat&) const = default;
 };
+
+/// Lets a format be the key of a `QHash`.
+[[nodiscard]] size_t qHash(const TextFormat& format, size_t seed = 0);
 
 } // namespace velquo

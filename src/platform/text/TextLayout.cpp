@@ -18,33 +18,71 @@ constexpr double UNLIMITED_WIDTH = 1e6;
 constexpr QChar IDEOGRAPHIC_SPACE{u'\u3000'};
 constexpr QChar STAND_IN_IDEOGRAPH{u'\u4E00'};
 
-QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, TextRange paragraph) {
+/// Qt's formats for the formats of one text, each made once.
+class CharFormats {
+public:
+    explicit CharFormats(TextFonts& fonts) : fonts_(fonts) {}
+
+    QFont fontFor(const TextFormat& format) { return fonts_.fontFor(format); }
+
+    QTextCharFormat shown(const TextFormat& format) {
+        if (const auto made = shown_.constFind(format); made != shown_.cend())
+            return *made;
+        QTextCharFormat charFormat;
+        charFormat.setFont(fontFor(format));
+        charFormat.setForeground(QColor{format.color.value_or(0)});
+        return shown_.insert(format, charFormat).value();
+    }
+
+    QTextCharFormat hidden(const TextFormat& format) {
+        if (const auto made = hidden_.constFind(format); made != hidden_.cend())
+            return *made;
+        QTextCharFormat charFormat = shown(format);
+        charFormat.setForeground(QColor{Qt::transparent});
+        return hidden_.insert(format, charFormat).value();
+    }
+
+private:
+    TextFonts& fonts_;
+    QHash<TextFormat, QTextCharFormat> shown_;
+    QHash<TextFormat, QTextCharFormat> hidden_;
+};
+
+QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, TextRange paragraph, CharFormats& formats) {
     QList<QTextLayout::FormatRange> ranges;
     for (const auto& run : text.runsIn(paragraph)) {
-        QTextCharFormat format;
-        format.setFont(fontFor(run.format));
-        const QColor color{run.format.color.value_or(0)};
         const int end = std::min(run.range.end, paragraph.end);
         for (int begin = std::max(run.range.begin, paragraph.begin), next = begin; begin < end; begin = next) {
             const bool isBlank = text.text()[begin] == IDEOGRAPHIC_SPACE;
             while (next < end && (text.text()[next] == IDEOGRAPHIC_SPACE) == isBlank)
                 ++next;
-            format.setForeground(isBlank ? QColor{Qt::transparent} : color);
-            ranges.append({begin - paragraph.begin, next - begin, format});
+            ranges.append({begin - paragraph.begin, next - begin,
+                           isBlank ? formats.hidden(run.format) : formats.shown(run.format)});
         }
     }
     return ranges;
 }
 
-std::unique_ptr<QTextLayout> breakIntoLines(const StyledText& text, const QString& shown, TextRange range,
-                                            const TextFormat& format, double width) {
-    auto layout = std::make_unique<QTextLayout>(shown.sliced(range.begin, range.length()), fontFor(format));
+} // namespace
+
+/// A text, with what it is laid out from.
+struct TextLayout::Source {
+    const StyledText& text;
+    /// Its characters as they are laid out.
+    QString shown;
+    CharFormats formats;
+};
+
+std::unique_ptr<QTextLayout> TextLayout::breakIntoLines(Source& source, TextRange range, const TextFormat& format,
+                                                        double width) {
+    auto layout =
+        std::make_unique<QTextLayout>(source.shown.sliced(range.begin, range.length()), source.formats.fontFor(format));
     QTextOption option{Qt::AlignLeft | Qt::AlignAbsolute};
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setUseDesignMetrics(true);
     layout->setTextOption(option);
-    layout->setFormats(formatRanges(text, range));
+    layout->setFormats(formatRanges(source.text, range, source.formats));
     layout->setCacheEnabled(true);
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
@@ -52,8 +90,6 @@ std::unique_ptr<QTextLayout> breakIntoLines(const StyledText& text, const QStrin
     layout->endLayout();
     return layout;
 }
-
-} // namespace
 
 QTextLine TextLayout::Line::glyphs() const {
     return paragraph->lineAt(numberInParagraph);
@@ -64,11 +100,14 @@ double TextLayout::Line::xOf(int position) const {
 }
 
 TextLayout::TextLayout(const StyledText& text, const Options& options) {
-    const QString characters = affordableCharacters(text).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH);
+    Source source{.text = text,
+                  .shown = affordableCharacters(text).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH),
+                  .formats = CharFormats{fonts_}};
+    const QString& characters = source.shown;
     for (int begin = 0; begin <= text.length();) {
         const auto lineBreak = std::find_if(characters.begin() + begin, characters.end(), isLineBreak);
         const int end = static_cast<int>(lineBreak - characters.begin());
-        addParagraph(text, characters, {begin, end}, options);
+        addParagraph(source, {begin, end}, options);
         begin = end + (QStringView{characters}.sliced(end).startsWith(u"\r\n") ? 2 : 1);
     }
     alignLines(options.width.value_or(width_));
@@ -76,12 +115,12 @@ TextLayout::TextLayout(const StyledText& text, const Options& options) {
 
 TextLayout::~TextLayout() = default;
 
-void TextLayout::addParagraph(const StyledText& text, const QString& shown, TextRange range, const Options& options) {
-    const TextFormat* first = text.formatAt(std::min(range.begin, text.length() - 1));
+void TextLayout::addParagraph(Source& source, TextRange range, const Options& options) {
+    const TextFormat* first = source.text.formatAt(std::min(range.begin, source.text.length() - 1));
     const TextFormat& format = first ? *first : options.defaultFormat;
     Line line;
     if (range.isEmpty()) {
-        const QFontMetricsF metrics{fontFor(format)};
+        const QFontMetricsF metrics{source.formats.fontFor(format)};
         line.range = range;
         line.ascent = metrics.ascent();
         line.descent = metrics.descent();
@@ -91,8 +130,7 @@ void TextLayout::addParagraph(const StyledText& text, const QString& shown, Text
 
     const double width = options.wraps && options.width ? *options.width : UNLIMITED_WIDTH;
     line.paragraph =
-        paragraphs_.emplace_back(breakIntoLines(text, shown, range, format, std::clamp(width, 1.0, UNLIMITED_WIDTH)))
-            .get();
+        paragraphs_.emplace_back(breakIntoLines(source, range, format, std::clamp(width, 1.0, UNLIMITED_WIDTH))).get();
     line.paragraphBegin = range.begin;
     for (; line.numberInParagraph < line.paragraph->lineCount(); ++line.numberInParagraph) {
         const QTextLine glyphs = line.glyphs();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/StyledText.h"
+#include "platform/text/Fonts.h"
 
 #include <QRectF>
 
@@ -78,10 +78,15 @@ private:
         [[nodiscard]] double xOf(int position) const;
     };
 
-    void addParagraph(const StyledText& text, const QString& shown, TextRange range, const Options& options);
+    struct Source;
+
+    void addParagraph(Source& source, TextRange range, const Options& options);
+    static std::unique_ptr<QTextLayout> breakIntoLines(Source& source, TextRange range, const TextFormat& format,
+                                                       double width);
     void addLine(Line line, const TextFormat& paragraphFormat);
     void alignLines(double width);
 
+    TextFonts fonts_;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
     std::vector<Line> lines_;
     double width_ = 0;
