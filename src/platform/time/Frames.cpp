@@ -4,6 +4,7 @@
 #include "platform/time/Timer.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace velquo {
@@ -11,19 +12,33 @@ namespace {
 
 void runFrame();
 
-std::vector<Callback<>> listeners;
+struct Listener {
+    Callback<> callback;
+    /// Cleared by a removal while a frame runs, so that the frame can go on through the list by position.
+    bool isListening = true;
+};
+
+std::vector<Listener> listeners;
+bool isFrameRunning = false;
 Timer frameTimer(FRAME_PERIOD, Timer::FOR_EVER, [] { runFrame(); });
 
-bool isListening(const Callback<>& listener) {
-    return std::ranges::find(listeners, listener) != listeners.end();
+bool isAmong(std::span<const Listener> candidates, const Callback<>& callback) {
+    return std::ranges::any_of(
+        candidates, [&](const Listener& listener) { return listener.isListening && listener.callback == callback; });
 }
 
+// A frame calls the listeners that it began with, each if it still listens when its turn comes. One that was removed
+// earlier in the frame listens again only if it has been added again since, behind the ones that the frame began with.
 void runFrame() {
-    for (const Callback<>& listener : std::vector(listeners)) {
-        if (isListening(listener))
-            guarded(listener);
+    isFrameRunning = true;
+    const std::size_t count = listeners.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        const Listener listener = listeners[index];
+        if (listener.isListening || isAmong(std::span{listeners}.subspan(count), listener.callback))
+            guarded(listener.callback);
     }
-    std::erase_if(listeners, std::logical_not());
+    isFrameRunning = false;
+    std::erase_if(listeners, [](const Listener& listener) { return !listener.isListening || !listener.callback; });
     if (listeners.empty())
         frameTimer.reset();
 }
@@ -31,13 +46,20 @@ void runFrame() {
 } // namespace
 
 void addFrameListener(Callback<> listener) {
-    if (!isListening(listener))
-        listeners.push_back(std::move(listener));
+    if (!isAmong(listeners, listener))
+        listeners.push_back({std::move(listener)});
     frameTimer.start();
 }
 
 void removeFrameListener(const Callback<>& listener) {
-    std::erase(listeners, listener);
+    if (!isFrameRunning) {
+        std::erase_if(listeners, [&](const Listener& present) { return present.callback == listener; });
+        return;
+    }
+    for (Listener& present : listeners) {
+        if (present.callback == listener)
+            present.isListening = false;
+    }
 }
 
 } // namespace velquo
