@@ -18,6 +18,14 @@ struct Counter : Object {
     int& count;
 };
 
+struct Recorder : Object {
+    Recorder(std::string name, std::vector<std::string>& calls) : name(std::move(name)), calls(calls) {}
+    void record() { calls.push_back(name); }
+
+    std::string name;
+    std::vector<std::string>& calls;
+};
+
 class TimeTest : public test::StageTest {
 protected:
     int count = 0;
@@ -64,6 +72,29 @@ TEST_F(TimeTest, FramesAndDelayedCallsAreAddedOnceAndRemovedByName) {
     cancelDelayedCall({&counter, &Counter::add});
     advance(2s);
     EXPECT_EQ(count, 1);
+}
+
+TEST_F(TimeTest, AFrameCallsWhoListenAtTheirTurnAndNewcomersFromTheNextFrameOn) {
+    std::vector<std::string> calls;
+    Recorder first{"first", calls}, removed{"removed", calls}, readded{"readded", calls}, added{"added", calls};
+    const Callback<> changer{&first, [&] {
+                                 first.record();
+                                 removeFrameListener({&removed, &Recorder::record});
+                                 removeFrameListener({&readded, &Recorder::record});
+                                 addFrameListener({&readded, &Recorder::record});
+                                 addFrameListener({&added, &Recorder::record});
+                             }};
+    addFrameListener(changer);
+    for (Recorder* recorder : {&removed, &readded})
+        addFrameListener({recorder, &Recorder::record});
+
+    advance(FRAME_PERIOD);
+    EXPECT_THAT(calls, ElementsAre("first", "readded"));
+    advance(FRAME_PERIOD);
+    EXPECT_THAT(calls, ElementsAre("first", "readded", "first", "readded", "added"));
+    removeFrameListener(changer);
+    for (Recorder* recorder : {&readded, &added})
+        removeFrameListener({recorder, &Recorder::record});
 }
 
 TEST_F(TimeTest, NothingFiresForAnOwnerThatDied) {
