@@ -89,7 +89,7 @@ void RichTextArea::setRichText(const QString& markup) {
 }
 
 void RichTextArea::appendRichText(const QString& markup) {
-    StyledText text = readMarkup(markup, textField_->defaultTextFormat());
+    StyledText text = readMarkup(markup, textField_->defaultTextFormat(), MAX_MARKUP_TEXT);
     if (text.length() > MAX_MARKUP_TEXT)
         text.replace({MAX_MARKUP_TEXT, text.length()}, {"…", textField_->defaultTextFormat()});
     const int end = textField_->length();

@@ -99,10 +99,11 @@ std::optional<TextFormat> formatOf(const Tag& tag, const TextFormat& present) {
 /// Walks the markup once, from left to right.
 class MarkupReader {
 public:
-    MarkupReader(QStringView markup, const TextFormat& base) : rest_{markup}, base_{base} {}
+    MarkupReader(QStringView markup, const TextFormat& base, int maxLength)
+        : rest_{markup}, base_{base}, maxLength_{maxLength} {}
 
     StyledText read() && {
-        while (!rest_.isEmpty()) {
+        while (!rest_.isEmpty() && result_.length() <= maxLength_) {
             const QStringView start = rest_;
             if (!isAtTag()) {
                 rest_ = rest_.sliced(1);
@@ -219,6 +220,7 @@ private:
 
     QStringView rest_;
     const TextFormat& base_;
+    int maxLength_;
     std::vector<Element> open_;
     std::vector<TextFormat> fonts_{{.font = base_.font, .size = base_.size}};
     StyledText result_;
@@ -255,8 +257,8 @@ QString writeRun(const QString& text, const TextFormat& format) {
 
 } // namespace
 
-StyledText readMarkup(QStringView markup, const TextFormat& base) {
-    return MarkupReader{markup, base}.read();
+StyledText readMarkup(QStringView markup, const TextFormat& base, int maxLength) {
+    return MarkupReader{markup, base, maxLength}.read();
 }
 
 QString writeMarkup(const StyledText& text) {

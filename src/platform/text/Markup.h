@@ -2,6 +2,8 @@
 
 #include "platform/text/StyledText.h"
 
+#include <limits>
+
 namespace velquo {
 
 /// The largest font size that markup can ask for.
@@ -9,8 +11,9 @@ inline constexpr int MAX_MARKUP_FONT_SIZE = 96;
 
 /// Reads `font` (face, size, color), `b`, `i`, `u`, `a` (href), `br` and entities on top of `base`. Any input is
 /// accepted: other tags are dropped, a `<` that starts no tag is text, faces and sizes beyond a dozen are ignored, and
-/// nothing is ever loaded.
-[[nodiscard]] StyledText readMarkup(QStringView markup, const TextFormat& base = {});
+/// nothing is ever loaded. Reading stops once the text is longer than `maxLength`.
+[[nodiscard]] StyledText readMarkup(QStringView markup, const TextFormat& base = {},
+                                    int maxLength = std::numeric_limits<int>::max());
 
 /// The markup that `readMarkup` turns back into `text`, less the properties that markup cannot carry.
 [[nodiscard]] QString writeMarkup(const StyledText& text);

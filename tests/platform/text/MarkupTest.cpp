@@ -51,6 +51,11 @@ TEST(Markup, FontsBeyondADozenAreIgnored) {
     EXPECT_EQ(text.formatAt(50)->size, 3);
 }
 
+TEST(Markup, ReadingStopsOnceTheTextIsLongerThanAsked) {
+    EXPECT_EQ(readMarkup(u"ab<b>cd</b>e&amp;f", {}, 3).text(), "abcd");
+    EXPECT_EQ(readMarkup(u"ab<b>cd</b>", {}, 4).text(), "abcd");
+}
+
 TEST(Markup, WhatIsWrittenReadsBack) {
     StyledText text{"<a> & ", {.font = "it's", .size = 14, .color = 0x00FF, .bold = true}};
     text.append(u"link\n", {.underline = true, .url = "http://a.b/'>"});
