@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cmath>
+
 namespace velquo::bench {
 namespace {
 
@@ -69,17 +71,50 @@ BENCHMARK(messageAfterEarlierOnes)
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
+/// A piece repeated up to the largest message that the protocol allows.
+struct LargestMessage {
+    std::string name;
+    QString piece;
+};
+
+const std::vector<LargestMessage>& largestMessages() {
+    static const std::vector<LargestMessage> messages{{"oneWord", "w"},
+                                                      {"shortLines", "w\n"},
+                                                      {"smileys", "发送表情：酷"},
+                                                      {"formats", "<b>w</b><u>字</u>"},
+                                                      {"fontSizes", everyFontSize()}};
+    return messages;
+}
+
+std::string benchmarkOf(const LargestMessage& message) {
+    return "largestMessage/" + message.name;
+}
+
 void largestMessage(benchmark::State& state, const QString& piece) {
     const QString content = piece.repeated(65'535 / piece.toUtf8().size());
     MessageList list;
     for (auto _ : state)
         list.receive(content);
 }
-BENCHMARK_CAPTURE(largestMessage, oneWord, "w")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(largestMessage, shortLines, "w\n")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(largestMessage, smileys, "发送表情：酷")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(largestMessage, formats, "<b>w</b><u>字</u>")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(largestMessage, fontSizes, everyFontSize())->Unit(benchmark::kMillisecond);
+
+const bool largestMessagesAreRegistered = [] {
+    for (const LargestMessage& message : largestMessages())
+        benchmark::RegisterBenchmark(benchmarkOf(message).c_str(), largestMessage, message.piece)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+/// Not measured when any of them is not.
+double costliestLargestMessage(const Results& results) {
+    double costliest = 0;
+    for (const LargestMessage& message : largestMessages()) {
+        const double time = results.milliseconds(benchmarkOf(message));
+        if (std::isnan(time))
+            return time;
+        costliest = std::max(costliest, time);
+    }
+    return costliest;
+}
 
 } // namespace
 
@@ -88,6 +123,7 @@ std::vector<Figure> figures(const Results& results) {
     return {
         {"Chat: a message after 10,000, against one after 100", results.timeRatio(late, early), AT_MOST, 1.2, "×"},
         {"Chat: heap growth over 10,000 messages", results.counter(late, "heap_growth_kB"), AT_MOST, 100, "kB"},
+        {"Chat: the largest message, at its costliest", costliestLargestMessage(results), AT_MOST, 16, "ms"},
     };
 }
 
