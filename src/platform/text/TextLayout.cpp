@@ -7,6 +7,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace velquo {
 namespace {
@@ -25,27 +26,21 @@ public:
 
     QFont fontFor(const TextFormat& format) { return fonts_.fontFor(format); }
 
-    QTextCharFormat shown(const TextFormat& format) {
-        if (const auto made = shown_.constFind(format); made != shown_.cend())
-            return *made;
+    /// A blank is laid out, but not drawn.
+    QTextCharFormat charFormat(const TextFormat& format, bool isBlank) {
+        QHash<TextFormat, QTextCharFormat>& made = made_[isBlank ? 1 : 0];
+        if (const auto found = made.constFind(format); found != made.cend())
+            return *found;
         QTextCharFormat charFormat;
         charFormat.setFont(fontFor(format));
-        charFormat.setForeground(QColor{format.color.value_or(0)});
-        return shown_.insert(format, charFormat).value();
-    }
-
-    QTextCharFormat hidden(const TextFormat& format) {
-        if (const auto made = hidden_.constFind(format); made != hidden_.cend())
-            return *made;
-        QTextCharFormat charFormat = shown(format);
-        charFormat.setForeground(QColor{Qt::transparent});
-        return hidden_.insert(format, charFormat).value();
+        charFormat.setForeground(isBlank ? QColor{Qt::transparent} : QColor{format.color.value_or(0)});
+        return made.insert(format, charFormat).value();
     }
 
 private:
     TextFonts& fonts_;
-    QHash<TextFormat, QTextCharFormat> shown_;
-    QHash<TextFormat, QTextCharFormat> hidden_;
+    /// Those that are drawn, and those of blanks.
+    std::array<QHash<TextFormat, QTextCharFormat>, 2> made_;
 };
 
 QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, TextRange paragraph, CharFormats& formats) {
@@ -56,8 +51,7 @@ QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, TextRange p
             const bool isBlank = text.text()[begin] == IDEOGRAPHIC_SPACE;
             while (next < end && (text.text()[next] == IDEOGRAPHIC_SPACE) == isBlank)
                 ++next;
-            ranges.append({begin - paragraph.begin, next - begin,
-                           isBlank ? formats.hidden(run.format) : formats.shown(run.format)});
+            ranges.append({begin - paragraph.begin, next - begin, formats.charFormat(run.format, isBlank)});
         }
     }
     return ranges;
