@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace velquo {
@@ -30,13 +31,16 @@ bool isAmong(std::span<const Listener> candidates, const Callback<>& callback) {
 // A frame calls the listeners that it began with, each if it still listens when its turn comes. One that was removed
 // earlier in the frame listens again only if it has been added again since, behind the ones that the frame began with.
 void runFrame() {
-    isFrameRunning = true;
+    // A listener may turn an event loop, and with it a frame of its own, which must leave the list to this one.
+    const bool isOutermost = !std::exchange(isFrameRunning, true);
     const std::size_t count = listeners.size();
     for (std::size_t index = 0; index < count; ++index) {
         const Listener listener = listeners[index];
         if (listener.isListening || isAmong(std::span{listeners}.subspan(count), listener.callback))
             guarded(listener.callback);
     }
+    if (!isOutermost)
+        return;
     isFrameRunning = false;
     std::erase_if(listeners, [](const Listener& listener) { return !listener.isListening || !listener.callback; });
     if (listeners.empty())
