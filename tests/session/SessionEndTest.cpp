@@ -19,10 +19,19 @@ namespace {
 using enum ErrorConstants;
 using rehearsal::Classroom;
 
+/// A title as the alert carries it: a language text by its id (0: none), or a fixed text.
+using Title = std::variant<int, const char*>;
+
 struct Ending {
     const char* name;
-    std::function<void(Classroom&)> cause;
-    int textId;
+    std::function<void(Classroom&, EventDispatcher& bus)> cause;
+    AlertKind kind;
+    Title title;
+    /// The language texts of the message's lines.
+    QList<int> androidLines;
+    QList<int> iosLines;
+    bool closeBox;
+    bool force;
     /// What is left before the user answers.
     QString state;
     /// The codes of the buttons.
@@ -37,24 +46,70 @@ void PrintTo(const Ending& ending, std::ostream* out) {
 }
 
 auto error(ErrorConstants code) {
-    return [code](Classroom& classroom) { classroom.sendError(code); };
+    return [code](Classroom& classroom, EventDispatcher&) { classroom.sendError(code); };
+}
+
+/// A code that no server reply carries, raised as another part of the client would.
+auto clientError(ErrorConstants code) {
+    return [code](Classroom&, EventDispatcher& bus) {
+        PackErrorMessageEvent event{PackErrorMessageEvent::PACK_ERROR_MESSAGE, code};
+        bus.dispatchEvent(event);
+    };
 }
 
 auto notice(MessageType type) {
-    return [type](Classroom& classroom) { classroom.notify(type); };
+    return [type](Classroom& classroom, EventDispatcher&) { classroom.notify(type); };
 }
 
+void closingMessage(Classroom& classroom, EventDispatcher&) {
+    classroom.close();
+}
+
+using enum AlertKind;
+constexpr bool CLOSE_BOX = true;
+constexpr bool FORCE = true;
+
+// An application may not end itself on iOS, so there the out-of-time alerts tell the user how to leave.
+// clang-format off
 const Ending ENDINGS[] = {
-    {"Closed", error(SESSION_IS_CLOSE), 100002, "socket media sound", "2", "2", "/closed logout"},
-    {"NotReady", error(SESSION_IS_NOT_READY), 1000011, "media sound", "2 4", "32", "logout"},
-    {"AnotherLogin", error(SESSION_USER_ANOTHER_LOGIN), 100005, "", "2", "2", "logout"},
-    {"OutOfTime", error(SESSION_IS_OUTOFTIME), 100006, "media sound", "2 4", "32", "/end exit"},
-    {"OutOfTimeAll", error(SESSION_IS_OUTOFTIME_ALL), 100007, "media sound", "2 4", "32", "/end exit"},
-    {"TrialOver", error(SESSION_IS_TRAIL_OUT), 100008, "", "2", "2", "/trial logout"},
-    {"TrialOverNotice", notice(MessageType::MSG_CLASS_TRAIL_END), 100008, "", "2", "2", "/trial logout"},
-    {"ClosedNotice", notice(MessageType::MSG_CLASS_CLOSE), 100002, "socket media sound", "2", "2", "/closed logout"},
-    {"ClosedMessage", &Classroom::close, 543, "sound", "2", "32", "logout"},
+    {"Closed", error(SESSION_IS_CLOSE), REPEAT, 0, {100002}, {100002}, !CLOSE_BOX, !FORCE,
+     "socket media sound", "2", "2", "/closed logout"},
+    {"ClosedForGood", clientError(SESSION_END_NEED_CLOSE), REPEAT, 0, {100002}, {100002}, !CLOSE_BOX, !FORCE,
+     "socket media sound", "2", "2", "/closed logout"},
+    {"NotReady", error(SESSION_IS_NOT_READY), REPEAT, 0, {1000011}, {1000011}, CLOSE_BOX, !FORCE,
+     "media sound", "2 4", "32", "logout"},
+    {"AnotherLogin", error(SESSION_USER_ANOTHER_LOGIN), REPEAT, 562, {100005}, {100005}, CLOSE_BOX, !FORCE,
+     "", "2", "2", "logout"},
+    {"OutOfTime", error(SESSION_IS_OUTOFTIME), REPEAT, "MeetingIsOutOfTime", {100006}, {100006, 620}, CLOSE_BOX, !FORCE,
+     "media sound", "2 4", "32", "/end exit"},
+    {"OutOfTimeAll", error(SESSION_IS_OUTOFTIME_ALL), REPEAT, "MeetingIsOutOfTimeAll", {100007}, {100007, 620},
+     CLOSE_BOX, !FORCE,
+     "media sound", "2 4", "32", "/end exit"},
+    {"TrialOver", error(SESSION_IS_TRAIL_OUT), TRAILOUT, 592, {100008}, {100008}, !CLOSE_BOX, FORCE,
+     "", "2", "2", "/trial logout"},
+    {"Over", clientError(ERROR_SESSION_IS_OVER), REPEAT, "MeetingIsOver", {111113}, {111113}, CLOSE_BOX, !FORCE,
+     "socket media sound", "2 4", "2 4", "logout"},
+    {"TrialOverNotice", notice(MessageType::MSG_CLASS_TRAIL_END), TRAILOUT, 592, {100008}, {100008}, !CLOSE_BOX, FORCE,
+     "", "2", "2", "/trial logout"},
+    {"ClosedNotice", notice(MessageType::MSG_CLASS_CLOSE), REPEAT, 0, {100002}, {100002}, !CLOSE_BOX, !FORCE,
+     "socket media sound", "2", "2", "/closed logout"},
+    {"ClosedMessage", closingMessage, SIGN_OUT, 560, {543}, {543}, !CLOSE_BOX, !FORCE,
+     "sound", "2", "32", "logout"},
 };
+// clang-format on
+
+QString textOf(const Title& title) {
+    if (const auto* fixed = std::get_if<const char*>(&title))
+        return *fixed;
+    return std::get<int>(title) == 0 ? QString{} : LanguageUtil::getText(std::get<int>(title));
+}
+
+QString linesOf(const QList<int>& textIds) {
+    QStringList lines;
+    for (const int id : textIds)
+        lines.append(LanguageUtil::getText(id));
+    return lines.join(u'\n');
+}
 
 class SessionEndTest : public ClassroomTest {
 protected:
@@ -89,18 +144,22 @@ TEST_P(EndingTest, ClosesWhatItMustAsksTheUserAndStartsNoRetry) {
     const auto& [ending, device] = GetParam();
     enterOn(device);
     auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
-    ending.cause(classroom);
+    ending.cause(classroom, bus());
     ASSERT_TRUE(waitUntil([&] { return !alerts.empty(); }));
     sync();
     EXPECT_EQ(state(), ending.state);
 
     const AlertVO alert = alerts.front().vo;
+    const bool onIos = device == DeviceSystem::IOS_PAD;
+    EXPECT_EQ(alert.type, ending.kind);
+    EXPECT_EQ(alert.title, textOf(ending.title));
+    EXPECT_EQ(alert.depictStr, linesOf(onIos ? ending.iosLines : ending.androidLines));
+    EXPECT_EQ(alert.closeIsShow, ending.closeBox);
+    EXPECT_EQ(alert.force, ending.force);
     QStringList buttons;
     for (const AlertBtnVO& button : alert.typeArr)
         buttons.append(toText(button.type));
-    EXPECT_EQ(buttons.join(u' '), device == DeviceSystem::IOS_PAD ? ending.iosButtons : ending.androidButtons);
-    EXPECT_EQ(alert.depictStr.section(u'\n', 0, 0), LanguageUtil::getText(ending.textId));
-    EXPECT_FALSE(alert.depictStr.isEmpty());
+    EXPECT_EQ(buttons.join(u' '), onIos ? ending.iosButtons : ending.androidButtons);
 
     alert.typeArr.front().callBack();
     advance(30s);
