@@ -32,16 +32,25 @@ public:
     }
 };
 
-using StudentVoideClickVideoBtnCommand =
-    RightButtonCommand<StudentSpEvent, UserAuthType::CAMERA, &StudentSpEvent::isOpenVideo>;
-using StudentVoideClickSoundBtnCommand =
-    RightButtonCommand<StudentSpEvent, UserAuthType::SPEAK, &StudentSpEvent::isOpenSound>;
-using StudentVoideClickHuabiBtnCommand =
-    RightButtonCommand<StudentSpEvent, UserAuthType::DRAWING, &StudentSpEvent::isOpenHuabi>;
-using UserItemClickSoundBtnCommand =
-    RightButtonCommand<UserItemEvent, UserAuthType::SPEAK, &UserItemEvent::isOpenSound>;
-using UserItemClickHuabiBtnCommand =
-    RightButtonCommand<UserItemEvent, UserAuthType::DRAWING, &UserItemEvent::isOpenHuabi>;
+/// The camera button of a student's card.
+class StudentVoideClickVideoBtnCommand
+    : public RightButtonCommand<StudentSpEvent, UserAuthType::CAMERA, &StudentSpEvent::isOpenVideo> {};
+
+/// The speak button of a student's card.
+class StudentVoideClickSoundBtnCommand
+    : public RightButtonCommand<StudentSpEvent, UserAuthType::SPEAK, &StudentSpEvent::isOpenSound> {};
+
+/// The drawing button of a student's card.
+class StudentVoideClickHuabiBtnCommand
+    : public RightButtonCommand<StudentSpEvent, UserAuthType::DRAWING, &StudentSpEvent::isOpenHuabi> {};
+
+/// The speak button of a user's row.
+class UserItemClickSoundBtnCommand
+    : public RightButtonCommand<UserItemEvent, UserAuthType::SPEAK, &UserItemEvent::isOpenSound> {};
+
+/// The drawing button of a user's row.
+class UserItemClickHuabiBtnCommand
+    : public RightButtonCommand<UserItemEvent, UserAuthType::DRAWING, &UserItemEvent::isOpenHuabi> {};
 
 /// The camera button of a user's row, which also logs.
 class UserItemClickVideoBtnCommand : public Command<UserItemEvent> {

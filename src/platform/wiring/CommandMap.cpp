@@ -21,4 +21,12 @@ void CommandMap::remove(const Key& key) {
     rows_.erase(row);
 }
 
+std::vector<CommandMap::Key> CommandMap::rows() const {
+    std::vector<Key> keys;
+    keys.reserve(rows_.size());
+    for (const Row& row : rows_)
+        keys.push_back(row.key);
+    return keys;
+}
+
 } // namespace velquo

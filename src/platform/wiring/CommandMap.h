@@ -31,17 +31,20 @@ public:
         Actor::createIn<CommandClass>(injector_)->execute();
     }
 
-    [[nodiscard]] std::size_t rowCount() const { return rows_.size(); }
-
-private:
-    using Runner = void (*)(Injector&, Event&);
-
+    /// What a row matches and runs. An event class of `Event` takes every event of the type.
     struct Key {
         EventType type;
         std::type_index eventClass;
         std::type_index commandClass;
         bool operator==(const Key&) const = default;
     };
+
+    /// The rows in the order of adding.
+    [[nodiscard]] std::vector<Key> rows() const;
+
+private:
+    using Runner = void (*)(Injector&, Event&);
+
     struct Row {
         Key key;
         Listener listener;

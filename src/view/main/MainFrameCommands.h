@@ -22,8 +22,11 @@ protected:
     Inject<IUIModel> uiModel{this};
 };
 
-using LeftViewToogleBtnClick = ColumnToggleCommand;
-using RightViewToogleBtnClick = ColumnToggleCommand;
+/// The left column has been toggled.
+class LeftViewToogleBtnClick : public ColumnToggleCommand {};
+
+/// The right column has been toggled.
+class RightViewToogleBtnClick : public ColumnToggleCommand {};
 
 /// Tab hides or shows the panels; Escape puts the drawing tool down.
 class KeyBoardCommand : public Command<RootEvent> {
