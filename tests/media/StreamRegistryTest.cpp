@@ -19,15 +19,55 @@ namespace {
 using enum StreamMedia;
 using enum StreamDirection;
 
+/// Puts the process into a time zone, given as a POSIX rule so that it needs no zone files, for the length of a scope.
+class TimeZoneScope {
+public:
+    explicit TimeZoneScope(const char* rule) : previous_(qgetenv("TZ")), hadOne_(qEnvironmentVariableIsSet("TZ")) {
+        qputenv("TZ", rule);
+        tzset();
+    }
+    ~TimeZoneScope() {
+        if (hadOne_)
+            qputenv("TZ", previous_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    TimeZoneScope(const TimeZoneScope&) = delete;
+    TimeZoneScope& operator=(const TimeZoneScope&) = delete;
+
+private:
+    QByteArray previous_;
+    bool hadOne_;
+};
+
 TEST(StreamNames, FollowTheRuleThatAllClientsShare) {
-    const auto at = [](QDate date, QTime time) { return toText(QDateTime(date, time).toMSecsSinceEpoch()); };
-    // Whatever the time zone, one of the two lies on another day in UTC, unless it is UTC.
-    const QString night = at({2024, 3, 5}, {0, 10});
-    const QString evening = at({2024, 3, 5}, {23, 50});
-    EXPECT_EQ(StreamUtil::getStreamId(night, "251", 7, VIDEO, "1", 61), "20240305@61@251@7@video@1");
+    const TimeZoneScope china{"CST-8"};
+    const QString evening = "1709639400000"; // 2024-03-05 11:50 UTC, 19:50 in China
+    EXPECT_EQ(StreamUtil::getStreamId(evening, "251", 7, VIDEO, "1", 61), "20240305@61@251@7@video@1");
     EXPECT_EQ(StreamUtil::getStreamId(evening, "251", 7, AUDIO, "2", 0), "20240305@251@7@audio@1");
     EXPECT_EQ(StreamUtil::getStreamId(evening, "251", 7, VIDEO, "2"), "20240305@251@7@video@2");
     EXPECT_EQ(StreamUtil::getStreamId(evening, "352", 7, AUDIO), "20240305@352@7@audio@0");
+}
+
+struct LocalDate {
+    const char* zone;
+    const char* time;
+    const char* date;
+};
+
+TEST(StreamNames, TakeTheDateOfTheDevicesOwnTimeZone) {
+    // Peers far from UTC start the day before or after it.
+    const LocalDate dates[] = {
+        {"CST-8", "1709582400000", "20240305"},    // 2024-03-04 20:00 UTC
+        {"HST10", "1709604000000", "20240304"},    // 2024-03-05 02:00 UTC
+        {"<+14>-14", "1718038800000", "20240611"}, // 2024-06-10 17:00 UTC
+        {"UTC0", "1709582400000", "20240304"},
+    };
+    for (const auto& [zone, time, date] : dates) {
+        const TimeZoneScope scope{zone};
+        EXPECT_EQ(StreamUtil::getStreamId(time, "251", 7, VIDEO).section(u'@', 0, 0), QString{date}) << zone;
+    }
 }
 
 class StreamRegistryTest : public ClientTest {
