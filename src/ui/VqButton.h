@@ -27,4 +27,7 @@ public:
                                                  int sx = 0, int sy = 0, Callback<> onClick = {});
 };
 
+/// The pad's set of toggles, of which a tap selects one.
+class VqRadioGroup : public KxRadioGroup {};
+
 } // namespace velquo

@@ -39,6 +39,40 @@ void VqChatEmotionItemView::onRelease(const PointerEvent& release) {
         onPicked_(smiley_);
 }
 
+void VqChatSimleItemView::createChildren() {
+    showPicture(VqResUtils::getSmileRes(smiley().iconUrl),
+                QRect{0, 0, layout.getSmilePageItemWidth(), layout.getSmilePageItemHeight()});
+}
+
+void VqChatMagicItemView::createChildren() {
+    const int inset = layout.getMagicPageItemMargin() / 2;
+    showPicture(VqResUtils::getMagicRes(smiley().iconUrl),
+                QRect{0, 0, layout.getMagicPageItemWidth(), layout.getMagicPageItemHeight()}.adjusted(inset, inset,
+                                                                                                      -inset, -inset));
+}
+
+void VqChatSmilePageView::onSetData(std::span<const SmileyVO> smileys, const SmileyCallback& onPicked,
+                                    const Callback<>& onDelete) {
+    for (int cell = 0; const SmileyVO& smiley : smileys)
+        addChild(make<VqChatSimleItemView>(smiley, onPicked))->setPosition(cellPosition(cell++));
+    VqButton::create("c_p_2_1", "c_p_2_2", {}, this, cellPosition(COLUMNS - 1).x(), bySizeClass(182, 361), onDelete);
+}
+
+QPoint VqChatSmilePageView::cellPosition(int cell) {
+    const QPoint margin = scaled(QPoint{15, 14});
+    return margin + QPoint{cell % COLUMNS * (layout.getSmilePageItemWidth() + layout.getSmilePageItemWidthSpace()),
+                           cell / COLUMNS * (layout.getSmilePageItemHeight() + layout.getSmilePageItemHeightSpace())};
+}
+
+void VqChatMagicPageView::onSetData(std::span<const SmileyVO> smileys, const SmileyCallback& onPicked) {
+    const QSize cell{layout.getMagicPageItemWidth(), layout.getMagicPageItemHeight()};
+    for (int index = 0; const SmileyVO& smiley : smileys) {
+        addChild(make<VqChatMagicItemView>(smiley, onPicked))
+            ->setPosition(QPoint{index % COLUMNS * cell.width(), index / COLUMNS * cell.height()});
+        ++index;
+    }
+}
+
 void VqChatEmotionPanelView::createChildren() {
     const auto ground = VqImage::create(groundSkin_, this);
     ground->setUiWidth(scaled(PANEL_WIDTH));
@@ -50,39 +84,25 @@ void VqChatEmotionPanelView::createChildren() {
 void VqChatEmotionPanelView::onSetData(std::span<const SmileyVO> smileys, const SmileyCallback& onPicked) {
     pager_->removeAll();
     for (int number = 0; !smileys.empty(); ++number) {
-        const auto page = make<VqDragTarget>(number, uiWidth(), uiHeight());
         const auto onPage = smileys.first(std::min(itemsPerPage_, smileys.size()));
-        for (int cell = 0; const SmileyVO& smiley : onPage)
-            setUpItem(*page->addChild(make<VqChatEmotionItemView>(smiley, onPicked)), cell++);
-        finishPage(*page);
-        pager_->addItem(page);
+        pager_->addItem(makePage(number, onPage, onPicked));
         smileys = smileys.subspan(onPage.size());
     }
     pager_->startDrag();
 }
 
-QPoint VqChatSimlePanelView::cellPosition(int cell) {
-    const QPoint margin = scaled(QPoint{15, 14});
-    return margin + QPoint{cell % COLUMNS * (layout.getSmilePageItemWidth() + layout.getSmilePageItemWidthSpace()),
-                           cell / COLUMNS * (layout.getSmilePageItemHeight() + layout.getSmilePageItemHeightSpace())};
+std::shared_ptr<VqDragTarget> VqChatSimlePanelView::makePage(int number, std::span<const SmileyVO> smileys,
+                                                             const SmileyCallback& onPicked) const {
+    const auto page = make<VqChatSmilePageView>(number, uiWidth(), uiHeight());
+    page->onSetData(smileys, onPicked, onDelete_);
+    return page;
 }
 
-void VqChatSimlePanelView::setUpItem(VqChatEmotionItemView& item, int cell) const {
-    item.setPosition(cellPosition(cell));
-    item.showPicture(VqResUtils::getSmileRes(item.smiley().iconUrl),
-                     QRect{0, 0, layout.getSmilePageItemWidth(), layout.getSmilePageItemHeight()});
-}
-
-void VqChatSimlePanelView::finishPage(VqDragTarget& page) const {
-    VqButton::create("c_p_2_1", "c_p_2_2", {}, &page, cellPosition(COLUMNS - 1).x(), bySizeClass(182, 361), onDelete_);
-}
-
-void VqChatMagicPanelView::setUpItem(VqChatEmotionItemView& item, int cell) const {
-    const QSize size{layout.getMagicPageItemWidth(), layout.getMagicPageItemHeight()};
-    const int inset = layout.getMagicPageItemMargin() / 2;
-    item.setPosition(QPoint{cell % COLUMNS * size.width(), cell / COLUMNS * size.height()});
-    item.showPicture(VqResUtils::getMagicRes(item.smiley().iconUrl),
-                     QRect{{}, size}.adjusted(inset, inset, -inset, -inset));
+std::shared_ptr<VqDragTarget> VqChatMagicPanelView::makePage(int number, std::span<const SmileyVO> smileys,
+                                                             const SmileyCallback& onPicked) const {
+    const auto page = make<VqChatMagicPageView>(number, uiWidth(), uiHeight());
+    page->onSetData(smileys, onPicked);
+    return page;
 }
 
 } // namespace velquo

@@ -18,6 +18,8 @@ public:
     VqChatEmotionItemView(SmileyVO smiley, SmileyCallback onPicked);
 
     const SmileyVO& smiley() const { return smiley_; }
+
+protected:
     void showPicture(std::shared_ptr<BitmapData> picture, const QRectF& place);
 
 private:
@@ -26,6 +28,50 @@ private:
     SmileyVO smiley_;
     SmileyCallback onPicked_;
     std::optional<QPointF> pressedAt_;
+};
+
+/// A smiley that goes into the text.
+class VqChatSimleItemView : public VqChatEmotionItemView {
+public:
+    using VqChatEmotionItemView::VqChatEmotionItemView;
+
+protected:
+    void createChildren() override;
+};
+
+/// A magic smiley, which plays on every screen of the class.
+class VqChatMagicItemView : public VqChatEmotionItemView {
+public:
+    using VqChatEmotionItemView::VqChatEmotionItemView;
+
+protected:
+    void createChildren() override;
+};
+
+/// A page of smileys in four rows of twelve, whose last cell is the delete key.
+class VqChatSmilePageView : public VqDragTarget {
+public:
+    static constexpr std::size_t ITEMS = 47;
+
+    using VqDragTarget::VqDragTarget;
+    void onSetData(std::span<const SmileyVO> smileys, const SmileyCallback& onPicked, const Callback<>& onDelete);
+
+private:
+    static constexpr int COLUMNS = 12;
+
+    static QPoint cellPosition(int cell);
+};
+
+/// A page of magic smileys in two rows of five.
+class VqChatMagicPageView : public VqDragTarget {
+public:
+    static constexpr std::size_t ITEMS = 10;
+
+    using VqDragTarget::VqDragTarget;
+    void onSetData(std::span<const SmileyVO> smileys, const SmileyCallback& onPicked);
+
+private:
+    static constexpr int COLUMNS = 5;
 };
 
 /// The base of the chooser's two panels: a catalogue in pages that are swiped sideways.
@@ -38,9 +84,8 @@ protected:
         : groundSkin_(std::move(groundSkin)), itemsPerPage_(itemsPerPage) {}
 
     void createChildren() override;
-    /// Gives the item in that cell of its page its place and its picture.
-    virtual void setUpItem(VqChatEmotionItemView& item, int cell) const = 0;
-    virtual void finishPage(VqDragTarget& /*page*/) const {}
+    [[nodiscard]] virtual std::shared_ptr<VqDragTarget> makePage(int number, std::span<const SmileyVO> smileys,
+                                                                 const SmileyCallback& onPicked) const = 0;
 
 private:
     QString groundSkin_;
@@ -48,31 +93,27 @@ private:
     std::shared_ptr<VqDragGroup> pager_;
 };
 
-/// The smileys, in four rows of twelve; the last cell of each page is the delete key.
+/// The smileys for the text, with a delete key on every page.
 class VqChatSimlePanelView : public VqChatEmotionPanelView {
 public:
     explicit VqChatSimlePanelView(Callback<> onDelete)
-        : VqChatEmotionPanelView("c_p_1_1", 4 * COLUMNS - 1), onDelete_(std::move(onDelete)) {}
+        : VqChatEmotionPanelView("c_p_1_1", VqChatSmilePageView::ITEMS), onDelete_(std::move(onDelete)) {}
 
 private:
-    static constexpr int COLUMNS = 12;
-
-    void setUpItem(VqChatEmotionItemView& item, int cell) const override;
-    void finishPage(VqDragTarget& page) const override;
-    static QPoint cellPosition(int cell);
+    std::shared_ptr<VqDragTarget> makePage(int number, std::span<const SmileyVO> smileys,
+                                           const SmileyCallback& onPicked) const override;
 
     Callback<> onDelete_;
 };
 
-/// The magic smileys, in two rows of five.
+/// The magic smileys.
 class VqChatMagicPanelView : public VqChatEmotionPanelView {
 public:
-    VqChatMagicPanelView() : VqChatEmotionPanelView("c_p_5_1", 2 * COLUMNS) {}
+    VqChatMagicPanelView() : VqChatEmotionPanelView("c_p_5_1", VqChatMagicPageView::ITEMS) {}
 
 private:
-    static constexpr int COLUMNS = 5;
-
-    void setUpItem(VqChatEmotionItemView& item, int cell) const override;
+    std::shared_ptr<VqDragTarget> makePage(int number, std::span<const SmileyVO> smileys,
+                                           const SmileyCallback& onPicked) const override;
 };
 
 } // namespace velquo

@@ -19,6 +19,9 @@ void VqChatEmotionSelectView::createChildren() {
         VqRadioButton::create("c_p_3_2", "c_p_3_1", "c_p_3_3", this, 0, tabY, {this, [this] { select(Tab::SMILEYS); }});
     magicTab_ = VqRadioButton::create("c_p_4_2", "c_p_4_1", "c_p_4_3", this, smileyTab_->uiWidth(), tabY,
                                       {this, [this] { select(Tab::MAGIC); }});
+    tabs_ = make<VqRadioGroup>();
+    tabs_->addItem(smileyTab_);
+    tabs_->addItem(magicTab_);
     setSize(smileyPanel_->uiWidth(), tabY + smileyTab_->uiHeight());
     select(Tab::SMILEYS);
 }
@@ -41,9 +44,8 @@ void VqChatEmotionSelectView::btnMagicEnabled(bool enabled) {
 }
 
 void VqChatEmotionSelectView::select(Tab tab) {
-    smileyTab_->setSelected(tab == Tab::SMILEYS);
+    tabs_->setSelectItem(tab == Tab::SMILEYS ? smileyTab_ : magicTab_);
     smileyPanel_->setVisible(tab == Tab::SMILEYS);
-    magicTab_->setSelected(tab == Tab::MAGIC);
     magicPanel_->setVisible(tab == Tab::MAGIC);
 }
 

@@ -6,6 +6,7 @@ namespace velquo {
 
 class VqChatEmotionPanelView;
 class VqRadioButton;
+class VqRadioGroup;
 struct SmileyVO;
 
 /// The emotion chooser: a tab of smileys for the text and a tab of magic smileys. Every pick closes it.
@@ -36,6 +37,7 @@ private:
     std::shared_ptr<VqChatEmotionPanelView> magicPanel_;
     std::shared_ptr<VqRadioButton> smileyTab_;
     std::shared_ptr<VqRadioButton> magicTab_;
+    std::shared_ptr<VqRadioGroup> tabs_;
     Callback<const SmileyVO&> onSmileyPicked_;
     Callback<const SmileyVO&> onMagicPicked_;
     Callback<> onDelete_;
