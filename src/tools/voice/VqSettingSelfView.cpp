@@ -21,11 +21,6 @@ constexpr double PERCENT = 100;
 constexpr double MAX_NOISE_STRENGTH = -MicSettingConst::MAX_NOISE;
 constexpr Rgb CAPTION_COLOR = 0xFFFFFF;
 
-/// To two decimals, so that the ends and the round values of the slider survive the cut to an integer.
-double noiseStrengthAt(double percent) {
-    return std::round(MAX_NOISE_STRENGTH * percent) / PERCENT;
-}
-
 } // namespace
 
 void VqSettingSelfSilderItemView::createChildren() {
@@ -35,16 +30,32 @@ void VqSettingSelfSilderItemView::createChildren() {
     // Room for four Chinese characters, so that the sliders line up behind shorter captions too.
     const int captionWidth = std::max(label->uiWidth(), 4 * LAYOUT.getBtnFontSize() + VqUILayoutManager::getTextGap());
     slider_->setPosition(captionWidth + LAYOUT.getItemSpace(), centredIn(label->uiHeight(), slider_->uiHeight()));
-    slider_->onChangeFunc = {this, [this](double position) { onChange_(position * PERCENT); }};
+    slider_->onChangeFunc = {this, [this](double position) { onChange_(valueAt(position * PERCENT)); }};
 }
 
 void VqSettingSelfSilderItemView::setValue(double percent) {
     slider_->setValue(percent / PERCENT);
 }
 
+VqSettingSelfRecordView::VqSettingSelfRecordView(Callback<double> onChangeFun)
+    : VqSettingSelfSilderItemView(LanguageUtil::getText(301), std::move(onChangeFun)) {}
+
+VqSettingSelfNoiseView::VqSettingSelfNoiseView(Callback<double> onChangeFun)
+    : VqSettingSelfSilderItemView(LanguageUtil::getText(544), std::move(onChangeFun)) {}
+
+/// To two decimals, so that the ends and the round values of the slider survive the cut to an integer.
+double VqSettingSelfNoiseView::valueAt(double percent) const {
+    return std::round(MAX_NOISE_STRENGTH * percent) / PERCENT;
+}
+
+void VqSettingSelfTitleView::createChildren() {
+    ToolDialogTitle::createChildren();
+    setlael(LanguageUtil::getText(220));
+}
+
 void VqSettingSelfView::createChildren() {
     const auto dialog = addDialog("s_6_1");
-    dialog->addChild(make<ToolDialogTitle>("s_1_1", dialog->uiWidth()))->setlael(LanguageUtil::getText(220));
+    dialog->addChild(make<VqSettingSelfTitleView>(dialog->uiWidth()));
     dialog->addChild(make<VqSettingSelfCloseBtnView>(report(VoicePanelCode::CLOSE), dialog->uiWidth()));
     addSliders(*dialog);
     addButtons(*dialog);
@@ -52,11 +63,11 @@ void VqSettingSelfView::createChildren() {
 
 void VqSettingSelfView::addSliders(Container& dialog) {
     const Callback<double> onVolume{this, [this](double percent) { onLyFunc(percent); }};
-    recordRow_ = dialog.addChild(make<VqSettingSelfSilderItemView>(LanguageUtil::getText(301), onVolume));
+    recordRow_ = dialog.addChild(make<VqSettingSelfRecordView>(onVolume));
     recordRow_->setPosition(LAYOUT.getItemRecordXY());
 
-    const Callback<double> onNoise{this, [this](double percent) { onZyFunc(noiseStrengthAt(percent)); }};
-    noiseRow_ = dialog.addChild(make<VqSettingSelfSilderItemView>(LanguageUtil::getText(544), onNoise));
+    const Callback<double> onNoise{this, [this](double strength) { onZyFunc(strength); }};
+    noiseRow_ = dialog.addChild(make<VqSettingSelfNoiseView>(onNoise));
     noiseRow_->setPosition(LAYOUT.getItemNoiseXY());
 }
 

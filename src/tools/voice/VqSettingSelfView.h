@@ -29,11 +29,37 @@ public:
 
 protected:
     void createChildren() override;
+    /// What the row reports for a slider at this percent.
+    [[nodiscard]] virtual double valueAt(double percent) const { return percent; }
 
 private:
     QString text_;
     Callback<double> onChange_;
     std::shared_ptr<VqExtendSilder> slider_;
+};
+
+/// The row of the microphone's volume, 0 to 100.
+class VqSettingSelfRecordView : public VqSettingSelfSilderItemView {
+public:
+    explicit VqSettingSelfRecordView(Callback<double> onChangeFun);
+};
+
+/// The row of the noise suppression's strength, 0 to 30.
+class VqSettingSelfNoiseView : public VqSettingSelfSilderItemView {
+public:
+    explicit VqSettingSelfNoiseView(Callback<double> onChangeFun);
+
+protected:
+    double valueAt(double percent) const override;
+};
+
+/// The voice panel's icon and title.
+class VqSettingSelfTitleView : public ToolDialogTitle {
+public:
+    explicit VqSettingSelfTitleView(int dialogWidth) : ToolDialogTitle("s_1_1", dialogWidth) {}
+
+protected:
+    void createChildren() override;
 };
 
 /// The panel in which a participant sets the own microphone's volume and noise suppression.
@@ -56,8 +82,8 @@ private:
     void addButtons(Container& dialog);
     [[nodiscard]] Callback<> report(VoicePanelCode code);
 
-    std::shared_ptr<VqSettingSelfSilderItemView> recordRow_;
-    std::shared_ptr<VqSettingSelfSilderItemView> noiseRow_;
+    std::shared_ptr<VqSettingSelfRecordView> recordRow_;
+    std::shared_ptr<VqSettingSelfNoiseView> noiseRow_;
 };
 
 } // namespace velquo

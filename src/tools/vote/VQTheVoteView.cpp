@@ -26,7 +26,7 @@ void setChosen(VqRadioButton& toggle, bool isChosen) {
 
 void VQTheVoteView::createChildren() {
     panel_ = addDialog("t_1_1");
-    title_ = panel_->addChild(make<ToolDialogTitle>("t_1_2", panel_->uiWidth()));
+    title_ = panel_->addChild(make<VqTheVoteTitl>(panel_->uiWidth()));
     title_->setlael(LanguageUtil::getText(87));
     panel_->addChild(make<VqSettingSelfCloseBtnView>(Callback<>{this, [this] { onCloseFunc(); }}, panel_->uiWidth()));
     addTimeAndQuestion();

@@ -10,6 +10,12 @@ class TextField;
 class TheVoteEndView;
 class VqRadioButton;
 
+/// The vote panel's title.
+class VqTheVoteTitl : public ToolDialogTitle {
+public:
+    explicit VqTheVoteTitl(int panelWidth) : ToolDialogTitle("t_1_2", panelWidth) {}
+};
+
 /// The vote panel: it counts the time down, takes one answer, and shows the results.
 class VQTheVoteView : public ModalToolDialog {
 public:
@@ -39,7 +45,7 @@ private:
     TheVoteVo vote_;
     Timer timer_{1s, Timer::FOR_EVER, {this, &VQTheVoteView::onTick}};
     std::shared_ptr<VqSprite> panel_;
-    std::shared_ptr<ToolDialogTitle> title_;
+    std::shared_ptr<VqTheVoteTitl> title_;
     std::shared_ptr<VqLabel> timeLabel_;
     std::shared_ptr<TextField> question_;
     /// The options and the submit button.
