@@ -27,44 +27,11 @@ Tail tailOf(PaintToolType type) {
     }
 }
 
-void writeStyle(ByteBuffer& out, const PackPaintStyleVO& style) {
-    out.writeU32(style.color).writeI8(style.lineSytle).writeI8(toInt32(style.thickness));
-    out.writeI32(toInt32(style.alpha)).writeU32(style.fillColor);
-}
-
 void writeTrack(ByteBuffer& out, const std::vector<double>& track) {
     const std::size_t points = track.size() / 2;
     out.writeI32(static_cast<int>(points));
     for (const double coordinate : std::span(track).first(points * 2))
         out.writeF32(coordinate);
-}
-
-void writeObject(ByteBuffer& out, const PackPaintVO& paint) {
-    out.writeI32(paint.creatorId).writeI32(paint.paintId.userId).writeI32(paint.paintId.objectId);
-    out.writeF32(paint.rotation);
-    writeStyle(out, paint.style);
-    out.writeI8(codeOf(paint.paintObjectType)).writeBool(paint.selected);
-    out.writeF32(paint.x).writeF32(paint.y).writeF32(paint.width).writeF32(paint.height);
-    out.writeI32(codeOf(paint.cmdType));
-
-    switch (tailOf(paint.paintObjectType)) {
-    case Tail::POINTS:
-        out.writeF32(paint.startX).writeF32(paint.startY).writeF32(paint.endX).writeF32(paint.endY);
-        break;
-    case Tail::TRACK: writeTrack(out, paint.track); break;
-    case Tail::TEXT: out.writeUtf(paint.text); break;
-    case Tail::NONE: break;
-    }
-}
-
-PackPaintStyleVO readStyle(ByteBuffer& in) {
-    PackPaintStyleVO style;
-    style.color = in.readU32();
-    style.lineSytle = in.readI8();
-    style.thickness = in.readI8();
-    style.alpha = in.readI32();
-    style.fillColor = in.readU32();
-    return style;
 }
 
 void readTail(ByteBuffer& in, PackPaintVO& paint) {
@@ -84,12 +51,48 @@ void readTail(ByteBuffer& in, PackPaintVO& paint) {
     }
 }
 
-PackPaintVO readObject(ByteBuffer& in) {
-    PackPaintVO paint;
+/// The object record and its parts: the common fields, the identity and the style.
+namespace PaintPackerHelper {
+
+void PaintObjectIdentityPack(ByteBuffer& out, const PackPaintVoIdentity& identity) {
+    out.writeI32(identity.userId).writeI32(identity.objectId);
+}
+
+PackPaintVoIdentity PaintObjectIdentityUnPack(ByteBuffer& in) {
+    return {.userId = in.readI32(), .objectId = in.readI32()};
+}
+
+void PaintSettingPack(ByteBuffer& out, const PackPaintStyleVO& style) {
+    out.writeU32(style.color).writeI8(style.lineSytle).writeI8(toInt32(style.thickness));
+    out.writeI32(toInt32(style.alpha)).writeU32(style.fillColor);
+}
+
+PackPaintStyleVO PaintSettingUnPack(ByteBuffer& in) {
+    PackPaintStyleVO style;
+    style.color = in.readU32();
+    style.lineSytle = in.readI8();
+    style.thickness = in.readI8();
+    style.alpha = in.readI32();
+    style.fillColor = in.readU32();
+    return style;
+}
+
+/// The fields that every kind of object has, up to its command type.
+void BasePaintObjectPack(ByteBuffer& out, const PackPaintVO& paint) {
+    out.writeI32(paint.creatorId);
+    PaintObjectIdentityPack(out, paint.paintId);
+    out.writeF32(paint.rotation);
+    PaintSettingPack(out, paint.style);
+    out.writeI8(codeOf(paint.paintObjectType)).writeBool(paint.selected);
+    out.writeF32(paint.x).writeF32(paint.y).writeF32(paint.width).writeF32(paint.height);
+    out.writeI32(codeOf(paint.cmdType));
+}
+
+void BasePaintObjectUnPack(ByteBuffer& in, PackPaintVO& paint) {
     paint.creatorId = in.readI32();
-    paint.paintId = {.userId = in.readI32(), .objectId = in.readI32()};
+    paint.paintId = PaintObjectIdentityUnPack(in);
     paint.rotation = in.readF32();
-    paint.style = readStyle(in);
+    paint.style = PaintSettingUnPack(in);
     paint.paintObjectType = PaintToolType{in.readI8()};
     paint.selected = in.readBool();
     paint.x = in.readF32();
@@ -97,12 +100,31 @@ PackPaintVO readObject(ByteBuffer& in) {
     paint.width = in.readF32();
     paint.height = in.readF32();
     paint.cmdType = PaintConst{in.readI32()};
+}
+
+void PaintPack(ByteBuffer& out, const PackPaintVO& paint) {
+    BasePaintObjectPack(out, paint);
+    switch (tailOf(paint.paintObjectType)) {
+    case Tail::POINTS:
+        out.writeF32(paint.startX).writeF32(paint.startY).writeF32(paint.endX).writeF32(paint.endY);
+        break;
+    case Tail::TRACK: writeTrack(out, paint.track); break;
+    case Tail::TEXT: out.writeUtf(paint.text); break;
+    case Tail::NONE: break;
+    }
+}
+
+PackPaintVO PaintUnPack(ByteBuffer& in) {
+    PackPaintVO paint;
+    BasePaintObjectUnPack(in, paint);
     readTail(in, paint);
     return paint;
 }
 
+} // namespace PaintPackerHelper
+
 std::vector<PackPaintVO> readObjects(ByteBuffer& in, int fileId, int pageId) {
-    auto paints = in.readList(readObject);
+    auto paints = in.readList(PaintPackerHelper::PaintUnPack);
     for (PackPaintVO& paint : paints) {
         paint.fileId = fileId;
         paint.pageId = pageId;
@@ -147,7 +169,7 @@ void PaintPacker::writePayload(const PackCmdInVO& record, ByteBuffer& out) const
     case DOC_PAINT_TOOL: {
         const auto& live = as<PackPaintCmdIn_1>(record);
         out.writeI32(live.fileId).writeI16(live.pageId).writeI16(live.frame).writeI8(codeOf(live.operation));
-        out.writeList(live.data, writeObject);
+        out.writeList(live.data, PaintPackerHelper::PaintPack);
         break;
     }
     case GET_DOC_PAINT_OBJECTS: {

@@ -12,6 +12,9 @@ using PackUserUtils::unpackUserList;
 
 namespace {
 
+/// The room record and the room-setting record.
+namespace PackRoomUtils {
+
 RoomVO unpackRoom(ByteBuffer& in) {
     RoomVO room;
     room.roomId = in.readI32();
@@ -39,6 +42,11 @@ RoomSettingVO unpackRoomSetting(ByteBuffer& in, int roomId = 0) {
     setting.screenHeight = in.readI32();
     return setting;
 }
+
+} // namespace PackRoomUtils
+
+using PackRoomUtils::unpackRoom;
+using PackRoomUtils::unpackRoomSetting;
 
 /// The order of every message but the initial data, which has the media file before the draft.
 void readFocusFiles(ByteBuffer& in, RoomVO& room) {
