@@ -39,23 +39,49 @@ private:
     std::shared_ptr<VqPPTLoader> loader_;
 };
 
+/// Makes `shown` the container's only child, unless it already is.
+void showOnly(Container& container, const std::shared_ptr<Container>& shown) {
+    if (!container.contains(shown)) {
+        container.removeChildren();
+        container.addChild(shown);
+    }
+}
+
+/// The steps of one page that have been asked for; the current one is its only child.
+class VqPPTPage : public Container {
+public:
+    VqPPTPage(QString url, int pageIndex, Callback<QSizeF> onLoaded)
+        : url_(std::move(url)), pageIndex_(pageIndex), onLoaded_(std::move(onLoaded)) {}
+
+    void show(int step) {
+        auto& frame = frames_[step];
+        if (!frame)
+            frame = make<VqPPTFrame>(url_, pageIndex_, step, onLoaded_);
+        showOnly(*this, frame);
+        frame->show();
+    }
+
+private:
+    QString url_;
+    int pageIndex_;
+    Callback<QSizeF> onLoaded_;
+    std::map<int, std::shared_ptr<VqPPTFrame>> frames_;
+};
+
 } // namespace
 
-/// The steps of one presentation that have been asked for; the current one is its only child.
+/// The pages of one presentation that have been asked for; the current one is its only child.
 class VqPPTClip : public Container {
 public:
     VqPPTClip(QString url, Callback<QSizeF> onFirstLoaded)
         : url_(std::move(url)), onFirstLoaded_(std::move(onFirstLoaded)) {}
 
     void gotoTimestamp(int page, int step) {
-        auto& frame = frames_[{page, step}];
-        if (!frame)
-            frame = make<VqPPTFrame>(url_, page, step, Callback<QSizeF>{this, &VqPPTClip::onLoaded});
-        if (!contains(frame)) {
-            removeChildren();
-            addChild(frame);
-        }
-        frame->show();
+        auto& shown = pages_[page];
+        if (!shown)
+            shown = make<VqPPTPage>(url_, page, Callback<QSizeF>{this, &VqPPTClip::onLoaded});
+        showOnly(*this, shown);
+        shown->show(step);
     }
 
 private:
@@ -63,7 +89,7 @@ private:
 
     QString url_;
     Callback<QSizeF> onFirstLoaded_;
-    std::map<std::pair<int, int>, std::shared_ptr<VqPPTFrame>> frames_;
+    std::map<int, std::shared_ptr<VqPPTPage>> pages_;
 };
 
 VqPPTContainer::VqPPTContainer(int fileId, QString url, int totalPages)
