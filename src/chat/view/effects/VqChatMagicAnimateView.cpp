@@ -8,24 +8,38 @@
 
 namespace velquo {
 
+void VqChatMagicLoader::load(const QString& name, Callback<std::shared_ptr<MovieClip>> onLoaded) {
+    onLoaded_ = std::move(onLoaded);
+    loader_.load("assets/ui/magic/" + name + ".swf", KxResType::SWF, {this, &VqChatMagicLoader::onLoaded}, {},
+                 Caching::Off);
+}
+
+void VqChatMagicLoader::destroy() {
+    loader_.tryToCloseLoad();
+    onLoaded_ = {};
+}
+
+void VqChatMagicLoader::onLoaded(const KxResource& content) {
+    const auto movie = resourceAs<std::shared_ptr<Movie>>(content);
+    std::exchange(onLoaded_, {})(movie ? movie->createRoot() : nullptr);
+}
+
 void VqChatMagicAnimateView::onPlay(const ChatVO& message) {
     // The name comes from a peer, and becomes part of a path.
     if (!SmileyDataHelper::getInstance().isMagicSmiley(message.content)) {
         removeFromParent();
         return;
     }
-    loader_.load("assets/ui/magic/" + message.content + ".swf", KxResType::SWF,
-                 {this, &VqChatMagicAnimateView::onLoaded}, {}, Caching::Off);
+    loader_.load(message.content, {this, &VqChatMagicAnimateView::onLoaded});
 }
 
-void VqChatMagicAnimateView::onLoaded(const KxResource& content) {
-    const auto movie = resourceAs<std::shared_ptr<Movie>>(content);
-    if (!movie || !stage()) {
+void VqChatMagicAnimateView::onLoaded(const std::shared_ptr<MovieClip>& clip) {
+    if (!clip || !stage()) {
         removeFromParent();
         return;
     }
     const auto& layout = VqUILayoutManager::animateView;
-    const auto clip = addChild(movie->createRoot());
+    addChild(clip);
     clip->setScale(layout.getMagicScale());
     clip->setPosition(stage()->stageWidth() / 2.0 - layout.getMagicOffset(),
                       stage()->stageHeight() / 2.0 - layout.getMagicOffset());

@@ -6,6 +6,22 @@
 
 namespace velquo {
 
+class MovieClip;
+
+/// Loads one magic smiley's animation and hands over its root clip, or null when there is none to be had.
+class VqChatMagicLoader : public Object {
+public:
+    void load(const QString& name, Callback<std::shared_ptr<MovieClip>> onLoaded);
+    /// Drops the load and the callback.
+    void destroy();
+
+private:
+    void onLoaded(const KxResource& content);
+
+    KxResLoader loader_;
+    Callback<std::shared_ptr<MovieClip>> onLoaded_;
+};
+
 /// Plays one magic smiley once in the middle of the stage; then, or when it cannot, it removes itself.
 class VqChatMagicAnimateView : public VqSprite {
 public:
@@ -13,9 +29,9 @@ public:
     void onPlay(const ChatVO& message);
 
 private:
-    void onLoaded(const KxResource& content);
+    void onLoaded(const std::shared_ptr<MovieClip>& clip);
 
-    KxResLoader loader_;
+    VqChatMagicLoader loader_;
 };
 
 } // namespace velquo
