@@ -112,6 +112,24 @@ TEST_F(GroupSwitcher, ListsTheOtherRoomsAndMovesToThePickedOne) {
     EXPECT_EQ(shownTexts(*find<VqTopStatusView>()), QStringList({"当前分组", "第3组"}));
 }
 
+TEST_F(GroupSwitcher, KeepsTheMainRoomFirstWhenRoomsComeAndGo) {
+    // Latin names sort before the main room's shown name, so only the room's id can keep it first.
+    classroom.groupName = "Group %1";
+    enterDiscussion();
+    const auto listedAfter = [&](const std::function<void()>& change) {
+        change();
+        sync();
+        tapTitle();
+        const QStringList rooms = offeredRooms();
+        tapTitle();
+        return rooms;
+    };
+    EXPECT_EQ(listedAfter([] {}), QStringList({"主教室", "Group 2", "Group 3"}));
+    EXPECT_EQ(listedAfter([&] { classroom.addRoom({.id = 5, .name = "Group 4"}); }),
+              QStringList({"主教室", "Group 2", "Group 3", "Group 4"}));
+    EXPECT_EQ(listedAfter([&] { classroom.deleteRoom(3); }), QStringList({"主教室", "Group 3", "Group 4"}));
+}
+
 TEST_F(GroupSwitcher, ClosesAndStaysClosedWhenMembersMayNotChangeRooms) {
     enterDiscussion();
     tapTitle();

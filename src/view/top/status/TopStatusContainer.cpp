@@ -41,9 +41,11 @@ void TopStatusContainer::setData(const TopStatusVO& status) {
 void TopStatusContainer::updateGroupCombox(RoomList rooms) {
     if (destroyed())
         return;
+    // The main room is renamed below, so its name alone would not keep it at the top of the next list.
     const QString serverName = LanguageUtil::getText(SERVER_MAIN_ROOM_TEXT_ID);
     std::ranges::sort(rooms, {}, [&](const auto& room) {
-        return std::tuple(room->roomName != serverName, room->roomName.toLower(), room->roomId);
+        return std::tuple(room->roomId != RoomConstants::MAIN_ROOM_ID, room->roomName != serverName,
+                          room->roomName.toLower(), room->roomId);
     });
     for (const auto& room : rooms) {
         if (room->roomId == RoomConstants::MAIN_ROOM_ID && room->roomName == serverName)
