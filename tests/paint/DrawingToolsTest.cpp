@@ -132,15 +132,40 @@ TEST_F(DrawingToolsTest, WithoutTheRightThePanelIsHiddenAndNothingIsDrawn) {
     stroke({100, 100}, {500, 500});
     EXPECT_FALSE(isShown(*panel()));
 
-    classroom.setRight(SELF, UserAuthType::DRAWING, true);
-    sync();
-    choose(Brush::TEXT);
-    tap(onStage({100, 100}));
-    type("unfinished");
-    classroom.setRight(SELF, UserAuthType::DRAWING, false);
-    sync();
     EXPECT_THAT(shownIds(), IsEmpty());
     EXPECT_THAT(takeSent(), IsEmpty());
+}
+
+TEST_F(DrawingToolsTest, ATextStaysOpenAfterTheBrushIsTakenAwayUntilAPressOutsideTheCanvas) {
+    const QPointF outside{512, 4};
+    showDocument(FileType::PDF, {800, 600});
+    enterAndLook();
+    choose(Brush::TEXT);
+    tap(onStage({100, 100}));
+    type("closed");
+    classroom.showDocument(DOCUMENT, FileStatus::CLOSE);
+    sync();
+    type(" page");
+    EXPECT_THAT(takeSent(), IsEmpty());
+    tap(outside);
+    EXPECT_EQ(takeSentObject().text, "closed page") << "The open document's page keeps the text";
+
+    fileId = BOARD;
+    classroom.switchTab(TopTabType::TAB_BLACKBOARD);
+    sync();
+    choose(Brush::TEXT);
+    write({200, 200}, "ab");
+    const int shownId = takeSentObject().id;
+    tap(onStage({206, 220}));
+    type("x");
+    classroom.setRight(SELF, UserAuthType::DRAWING, false);
+    sync();
+    type("y");
+    tap(onStage({600, 600}));
+    EXPECT_EQ(findAllIn<TextField>(*canvas()).at(0)->text(), "xyab") << "A press on the canvas leaves it open";
+    tap(outside);
+    EXPECT_EQ(shownIds(), std::vector{shownId});
+    EXPECT_THAT(takeSent(), IsEmpty()) << "Without the right nothing is passed on";
 }
 
 TEST_F(DrawingToolsTest, LeavingTheCanvasEndsALineAndATapIsSentToo) {

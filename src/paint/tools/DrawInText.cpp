@@ -18,6 +18,8 @@ constexpr int MAX_TEXT_LENGTH = 20'000;
 } // namespace
 
 void DrawInText::onMouseDown(QPointF point, Node* target) {
+    if (isRemoved_)
+        return;
     completeHandler();
     auto display = displayTouched(target);
     if (isOnCanvas(display.get()) && display->paint().paintObjectType == PaintToolType::TEXT) {
@@ -72,20 +74,17 @@ void DrawInText::completeHandler() {
     }
     field_ = nullptr;
     display_ = nullptr;
+    if (isRemoved_)
+        BaseDrawIn::remove();
     if (change)
         announce(std::move(*change));
 }
 
 void DrawInText::remove() {
-    BaseDrawIn::remove();
+    isRemoved_ = true;
+    // The next press outside the canvas finishes an open text, and only then does the tool stop listening.
     if (!field_)
-        return;
-    closeField();
-    if (editedId_)
-        field_->setText(display_->paint().text);
-    else
-        display_->destroy();
-    field_ = nullptr;
+        BaseDrawIn::remove();
 }
 
 void DrawInText::describe(PaintVO& record) const {

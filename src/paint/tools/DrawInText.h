@@ -4,7 +4,8 @@
 
 namespace velquo {
 
-/// Opens a text for editing at a press, a new one or the one pressed. The next press anywhere finishes it.
+/// Opens a text for editing at a press, a new one or the one pressed. The next press anywhere finishes it, also
+/// after the brush is taken away.
 class DrawInText final : public BaseDrawIn {
 public:
     DrawInText() : BaseDrawIn(PaintToolType::TEXT) {}
@@ -24,6 +25,7 @@ private:
 
     std::shared_ptr<TextField> field_;
     std::optional<int> editedId_; ///< None for a new text.
+    bool isRemoved_ = false;      ///< No longer the canvas's brush: it only waits to finish an open text.
 };
 
 } // namespace velquo

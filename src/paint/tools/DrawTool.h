@@ -20,7 +20,8 @@ public:
     [[nodiscard]] virtual const std::optional<PaintVO>& getData() const = 0;
     virtual void setStyleVo(const PaintStyleVO& style) = 0;
     [[nodiscard]] virtual PaintStyleVO getStyleVo() const = 0;
-    /// Stops listening, and drops what is unfinished.
+    /// Stops listening, and drops what is unfinished, except a text: that is finished by the next press outside the
+    /// canvas.
     virtual void remove() = 0;
     /// Starts listening to the canvas, which owns the tool; lines end at the edge of its logical size.
     virtual void setStage(KxUISprite& canvas) = 0;

@@ -53,14 +53,17 @@ CanvasKind PaintView::kind() const {
 }
 
 void PaintView::changeBursh(Brush brushType, const std::optional<PaintStyleVO>& style) {
-    if (const auto tool = std::exchange(inputTool_, nullptr)) {
-        // The brush is cancelled when the right or the document is gone, and then an open text is dropped.
-        if (brushType != NO_BRUSH)
-            tool->completeHandler();
-        tool->remove();
-    }
-    inputTool_ = DrawTool::getInBrush(brushType);
     if (inputTool_) {
+        // A brush is chosen by a tap on the panel, which ends an open text anyway. A cancel comes unasked, with a
+        // lost right or a closed document, and the text stays open until the next press outside the canvas.
+        if (brushType != NO_BRUSH)
+            inputTool_->completeHandler();
+        inputTool_->remove();
+    }
+    // Without a brush the last tool stays, silent, and keeps what it still has open.
+    if (brushType != NO_BRUSH)
+        inputTool_ = DrawTool::getInBrush(brushType);
+    if (inputTool_ && brushType != NO_BRUSH) {
         inputTool_->setStage(*this);
         inputTool_->setStyleVo(style.value_or(PaintStyleVO{}));
         inputTool_->setCanvasKind(kind());
