@@ -22,6 +22,8 @@ public:
     void setUiWidth(double width) override;
     void setUiHeight(double height) override;
     void setSize(double width, double height) override;
+    /// The size at which the picture is drawn, fractions included.
+    QSizeF shownSize() const { return {bitmap_->width(), bitmap_->height()}; }
 
 protected:
     void createChildren() override;

@@ -16,6 +16,7 @@
 #include "support/Movies.h"
 #include "ui/VqButton.h"
 #include "ui/VqImage.h"
+#include "view/centre/CenterView.h"
 
 #include <gmock/gmock.h>
 
@@ -124,6 +125,26 @@ TEST_F(DocumentTabTest, APageIsFetchedFittedAndCentredAndACloseEmptiesTheTab) {
 
     teach(PAGES, FileStatus::CLOSE);
     expectEmptyTab();
+}
+
+TEST_F(DocumentTabTest, TheBackgroundShrinksToFitAndNeverGrowsBack) {
+    enter();
+    const auto background = findAllIn<VqImage>(tab()).front();
+    const auto shown = [&] { return background->boundsIn(tab()); };
+    const QSizeF before = shown().size();
+    const QSizeF full = tab().rect.size();
+
+    // As when full screen is left and then taken again.
+    const QSizeF narrow{before.width() / 2 + 0.5, full.height()};
+    find<CenterView>()->setSize(narrow.width(), narrow.height());
+    const QSizeF shrunk = before.scaled(narrow, Qt::KeepAspectRatio);
+    EXPECT_NEAR(shown().width(), narrow.width(), 1e-9);
+    EXPECT_NEAR(shown().y(), (narrow.height() - shrunk.height()) / 2, 1e-9) << "centred to the fraction";
+
+    find<CenterView>()->setSize(full.width(), full.height());
+    EXPECT_NEAR(shown().width(), shrunk.width(), 1e-9);
+    EXPECT_NEAR(shown().center().x(), full.width() / 2, 1e-9);
+    EXPECT_NEAR(shown().center().y(), full.height() / 2, 1e-9);
 }
 
 TEST_F(DocumentTabTest, ALateJoinerFindsTheOpenDocumentOnItsPage) {

@@ -6,7 +6,8 @@ namespace velquo {
 
 class VqImage;
 
-/// Centres the picture of an empty tab in its area, shrunk if it must be, but never larger than it was drawn.
+/// Centres the picture of an empty tab in its area, shrunk when it is too large. It never grows again: a picture that
+/// once had to shrink keeps that size in a larger area.
 void placeTabBackground(VqImage& picture, QSizeF area);
 
 } // namespace velquo
