@@ -1,5 +1,6 @@
 #include "CardsTest.h"
 #include "app/config/LanguageUtil.h"
+#include "platform/base/Concat.h"
 #include "view/main/MainFrameEvents.h"
 #include "view/menu/MenuEvents.h"
 #include "view/mview/VqUserMarkView.h"
@@ -212,6 +213,23 @@ TEST_F(OwnCardTest, MarksCountFromOneInEachClassAndTrialAttendeesMakeNone) {
     }
     EXPECT_THAT(marks, ElementsAre(1, 2, 1));
 }
+
+struct MarkTipTest : OwnCardTest, testing::WithParamInterface<int> {};
+
+TEST_P(MarkTipTest, StandsOnTheButtonAndReachesFurtherBelowItsTextAtTheLargeSize) {
+    launchIntoMainRoom({.sizeClass = GetParam()});
+    const auto button = find<VqUserMarkView>();
+    button->onClickFun = [](int) {};
+    tap(button->localToGlobal(QPointF{18, 45} * GetParam()));
+    const auto tip = find<VqUserMarkTipsView>();
+    const auto text = findAllIn<VqLabel>(*tip).front();
+    savePicture(concat("mark-tip-", GetParam()));
+    EXPECT_EQ(tip->uiWidth(), text->uiWidth() + 2 * text->x());
+    EXPECT_EQ(tip->uiHeight(), text->uiHeight() + (GetParam() == 1 ? 2 : 4) * text->y());
+    EXPECT_EQ(tip->y(), -tip->uiHeight());
+}
+
+INSTANTIATE_TEST_SUITE_P(, MarkTipTest, testing::Values(1, 2));
 
 TEST_F(OwnCardTest, TheSettingsButtonAsksForTheVoiceSettings) {
     launchIntoMainRoom();

@@ -20,13 +20,13 @@ void TipBubble::createChildren() {
     setMouseChildren(false);
 }
 
-void TipBubble::showText(const QString& text, int maxWidth, TextAlign align) {
+void TipBubble::showText(const QString& text, int maxWidth, TextAlign align, int bottomMargins) {
     setVisible(true);
     label_->setTF(label_->tf().with({.align = align, .leading = layout.getDownTipsleading()}));
     label_->setText(text);
     label_->setUiWidth(maxWidth);
     label_->suitText();
-    setSize(label_->uiWidth() + 2 * label_->x(), label_->uiHeight() + 2 * label_->y());
+    setSize(label_->uiWidth() + 2 * label_->x(), label_->uiHeight() + (1 + bottomMargins) * label_->y());
     bubble_->setSize(uiWidth(), uiHeight());
 }
 
@@ -41,7 +41,7 @@ void VQUserTipsView::hide() {
 }
 
 void VqUserMarkTipsView::show(int mark) {
-    showText(concat("#", mark, "#标注已记录,课后可在录像中快速查看"), scaled(100), TextAlign::LEFT);
+    showText(concat("#", mark, "#标注已记录,课后可在录像中快速查看"), scaled(100), TextAlign::LEFT, bySizeClass(1, 3));
     if (!hideTimer_.running())
         hideTimer_.restart();
 }

@@ -13,7 +13,9 @@ public:
 
 protected:
     void createChildren() override;
-    void showText(const QString& text, int maxWidth, TextAlign align);
+    /// The bubble reaches past the label by the label's offset on each side, and below it by `bottomMargins` times
+    /// that offset less one.
+    void showText(const QString& text, int maxWidth, TextAlign align, int bottomMargins = 1);
     virtual void hide() { setVisible(false); }
 
     Timer hideTimer_{2s, 1, {this, &TipBubble::hide}};
