@@ -16,6 +16,7 @@
 #include "ui/VqButton.h"
 #include "view/left/CardEvents.h"
 #include "view/mview/cards/VqUserStudentView.h"
+#include "view/mview/parts/CardMediaViews.h"
 
 namespace velquo::test {
 namespace {
@@ -223,6 +224,17 @@ TEST_F(ClassMediaTest, TheStudentCardShowsOneVideoByArrivalPickAndFocus) {
     classroom.leave(ANN);
     classroom.join(onCamera(BEN));
     EXPECT_THAT(runningVideos(), ElementsAre(BEN));
+}
+
+TEST_F(ClassMediaTest, TheFocusUserTakesTheCardBeforeTheFormerStudentsVideoIsHidden) {
+    enter();
+    classroom.join(onCamera(ANN));
+    classroom.join({.id = BEN});
+    EXPECT_THAT(runningVideos(), ElementsAre(ANN));
+    classroom.setFocusUser(BEN);
+    EXPECT_THAT(runningVideos(), IsEmpty());
+    EXPECT_TRUE(isShown(*findAllIn<VqUserVideo>(*find<VqUserStudentView>()).at(0)))
+        << "Hiding Ann's video has hidden the card that waits for Ben's";
 }
 
 TEST_F(ClassMediaTest, ANewcomerDoesNotBringBackTheOwnCamera) {

@@ -100,6 +100,9 @@ void CheckShowSecondUserCommand::execute() {
 
 void ShowFocusUserCommand::execute() {
     dispatch(studentCardFor(*user_));
+    // Only once the card has left the former student does hiding that video no longer hide the card's.
+    if (former_ == FormerVideo::HIDE)
+        hideShownVideoFor(user_->userId());
     if (user_->uservo()->isVideoOn)
         openVideo(user_->userId());
 }

@@ -64,11 +64,16 @@ public:
 /// Puts a user on the student card, and opens the user's video if it is on. The choice of the shown student stays.
 class ShowFocusUserCommand : public RoomMediaCommand<> {
 public:
-    explicit ShowFocusUserCommand(std::shared_ptr<IUser> user) : user_(std::move(user)) {}
+    /// What becomes of the video of the student shown so far.
+    enum class FormerVideo { KEEP, HIDE };
+
+    explicit ShowFocusUserCommand(std::shared_ptr<IUser> user, FormerVideo former = FormerVideo::KEEP)
+        : user_(std::move(user)), former_(former) {}
     void execute() override;
 
 private:
     std::shared_ptr<IUser> user_;
+    FormerVideo former_;
 };
 
 /// Shows the first video user other than the room's host, or nobody when there is none.

@@ -121,8 +121,7 @@ void ReUserSetFocusUser4PadCommand::execute() {
     const auto focusUser = userModel->getUser(out().focusUserId);
     if (!focusUser || out().targetRoomId != ownRoomId() || !roomModel->getRoomById(ownRoomId()))
         return;
-    hideShownVideoFor(focusUser->userId());
-    run<ShowFocusUserCommand>(focusUser);
+    run<ShowFocusUserCommand>(focusUser, ShowFocusUserCommand::FormerVideo::HIDE);
     userModel->updateRoomVideoUserNum(ownRoomId());
 }
 
