@@ -158,6 +158,10 @@ TEST_F(VideoCardsTest, ALouderVoiceMovesMoreBarsFromHigherUp) {
     EXPECT_EQ(std::ranges::count_if(bars, &MovieClip::isPlaying), 0);
     strip->playMc(5.1);
     EXPECT_EQ(std::ranges::min(bars, {}, &MovieClip::currentFrame)->currentFrame(), 19);
+
+    strip->setSize(100, 23);
+    strip->init();
+    EXPECT_EQ(findAllIn<MovieClip>(*strip), bars) << "the meter of a longer name is the first name's";
 }
 
 TEST_F(VideoCardsTest, TheLibrarysHeadAsksEveryTimeAndDropsThePhotoOfAnotherUser) {

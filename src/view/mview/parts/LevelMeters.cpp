@@ -77,9 +77,8 @@ void SoundPlaySp::playMc(double level) {
 }
 
 void SoundPlayOnNameSp::init() {
-    if (std::exchange(builtSize_, uiSize()) == uiSize())
+    if (std::exchange(initialized_, true))
         return;
-    dispose();
     const auto window = addChild(make<Shape>());
     KxUIDrawUtils::drawRect(*window, uiWidth(), uiHeight());
     setMask(window);

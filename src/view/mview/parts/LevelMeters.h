@@ -40,12 +40,12 @@ private:
 /// The meter that lies over a name plate.
 class SoundPlayOnNameSp : public LevelMeter {
 public:
-    /// Fills the view's logical size with bars.
+    /// Fills the view's logical size with bars, the first time only: later names keep the first one's meter.
     void init();
     void playMc(double level) override;
 
 private:
-    QSize builtSize_;
+    bool initialized_ = false;
 };
 
 } // namespace velquo
