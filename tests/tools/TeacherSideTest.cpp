@@ -2,6 +2,7 @@
 
 #include "ToolsTest.h"
 #include "events/packer/PackSystemToServerEvents.h"
+#include "support/LogCapture.h"
 #include "tools/countdown/CountDownEvents.h"
 #include "tools/countdown/CountDownIngModel.h"
 #include "tools/hands/HandUpListPanel.h"
@@ -43,6 +44,7 @@ protected:
 };
 
 TEST_F(TeacherSide, SettingsPopup) {
+    const LogCapture log;
     const auto& shown = record<GlobalSettingPopupEvent>(GlobalSettingPopupEvent::UPDATE);
     click(MenuItemConst::SETTING);
     GlobalSettingVO popup = shown.at(0).vo;
@@ -55,6 +57,7 @@ TEST_F(TeacherSide, SettingsPopup) {
     const int word = classroom.setting | bits(GlobalSettingConst::AUDIO_TEACHING);
     EXPECT_EQ(server.waitFor({7, 1}).reader().i32(), word - 64);
     EXPECT_EQ(server.waitFor({7, 1}).reader().i32(), word + 32);
+    EXPECT_TRUE(log.contains("SeSystemSyncSettingCommand :") && !log.contains("SeSystemSyncTabCommand"));
 
     raise(GlobalSettingPopupEvent{GlobalSettingPopupEvent::AUDIO_BTN_CLICK, popup});
     raise(GlobalSettingPopupEvent{GlobalSettingPopupEvent::CAMERA_BTN_CLICK, popup});

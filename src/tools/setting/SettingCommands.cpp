@@ -116,7 +116,7 @@ void SeSystemSyncSettingCommand::execute() {
     PackSystemCmd_1 record;
     record.setting = event().setting;
     send(record);
-    Logger::log("SeSystemSyncTabCommand :" + JsonParser::toString(record));
+    Logger::log("SeSystemSyncSettingCommand :" + JsonParser::toString(record));
 }
 
 void SeSystemChangeAllSettingCommand::execute() {
