@@ -12,6 +12,7 @@
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/MessageEvent.h"
 #include "support/ClassroomTest.h"
+#include "support/LogCapture.h"
 
 namespace velquo::test {
 namespace {
@@ -201,6 +202,16 @@ TEST_F(SessionEndTest, OtherCodesAreOnlyLogged) {
     sync();
     EXPECT_TRUE(alerts.empty());
     EXPECT_EQ(state(), "socket media sound");
+}
+
+TEST_F(SessionEndTest, TheEndForEverybodyLogsItsOwnPageLine) {
+    enterOn(DeviceSystem::ANDROID_PAD);
+    auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    const LogCapture log;
+    raise(PackErrorMessageEvent{PackErrorMessageEvent::PACK_ERROR_MESSAGE, SESSION_IS_OUTOFTIME_ALL});
+    alerts.at(0).vo.typeArr.front().callBack();
+    EXPECT_TRUE(log.contains("[SessionIsOutOfTimeAll] error_sessionIsEnd需要打开的链接: http://pages.test/end"));
+    EXPECT_FALSE(log.contains("[SessionIsOutOfTime] "));
 }
 
 TEST_F(SessionEndTest, BeforeTheStartTheAlertTellsHowLongToWait) {

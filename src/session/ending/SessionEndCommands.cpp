@@ -106,7 +106,10 @@ void MeetingIsOutOfTime::confirm() {
 
 void MeetingIsOutOfTime::openEndPage() {
     const QString& page = meetingModel->meetingVO()->error_sessionIsEnd;
-    Logger::error("error", "[SessionIsOutOfTime] error_sessionIsEnd 需要打开的链接: " + page);
+    const bool isForAll = caseName() == "MeetingIsOutOfTimeAll";
+    Logger::error("error", (isForAll ? "[SessionIsOutOfTimeAll] error_sessionIsEnd需要打开的链接: "
+                                     : "[SessionIsOutOfTime] error_sessionIsEnd 需要打开的链接: ") +
+                               page);
     System::current().openInBrowser(page);
 }
 
