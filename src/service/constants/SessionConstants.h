@@ -67,6 +67,11 @@ enum class TopTabType : int {
     TAB_FACETIME = 3,
 };
 
+/// Whether a number from the server names a tab.
+constexpr bool isTab(TopTabType tab) {
+    return tab >= TopTabType::TAB_DOCUMENT && tab <= TopTabType::TAB_FACETIME;
+}
+
 /// The kind of a server notice.
 enum class MessageType : int {
     MSG_CLASS_END = 1,

@@ -1,21 +1,41 @@
 #include "session/room/RoomModel.h"
 
+#include "app/log/Logger.h"
+#include "platform/base/Concat.h"
 #include "session/room/RoomModelEvent.h"
 
 #include <algorithm>
 
 namespace velquo {
+namespace {
+
+/// A tab that the server names and the client does not know is logged once, here, and never stored.
+bool isKnownTab(const RoomVO& room) {
+    if (isTab(room.focusNavigationTab))
+        return true;
+    Logger::error("RoomModel", concat("select tab error! ", room.focusNavigationTab, " room ", room.roomId));
+    return false;
+}
+
+std::shared_ptr<RoomVO> storedRecord(const RoomVO& room) {
+    auto stored = std::make_shared<RoomVO>(room);
+    if (!isKnownTab(room))
+        stored->focusNavigationTab = RoomVO{}.focusNavigationTab;
+    return stored;
+}
+
+} // namespace
 
 void RoomModel::initRooms(const std::vector<RoomVO>& rooms) {
     rooms_.clear();
     for (const RoomVO& room : rooms)
-        rooms_.push_back(std::make_shared<RoomVO>(room));
+        rooms_.push_back(storedRecord(room));
     std::ranges::sort(rooms_, {}, &RoomVO::roomId);
     announceList();
 }
 
 void RoomModel::addRoom(const RoomVO& room) {
-    rooms_.push_back(std::make_shared<RoomVO>(room));
+    rooms_.push_back(storedRecord(room));
     dispatch(RoomModelEvent{RoomModelEvent::ADD_ROOM, rooms_.back()});
     announceList();
 }
@@ -25,7 +45,8 @@ void RoomModel::updateRoom(const RoomVO& room) {
     if (!stored)
         return addRoom(room);
 
-    stored->focusNavigationTab = room.focusNavigationTab;
+    if (isKnownTab(room))
+        stored->focusNavigationTab = room.focusNavigationTab;
     stored->focusDocumentId = room.focusDocumentId;
     stored->focusDraftId = room.focusDraftId;
     stored->focusMediaId = room.focusMediaId;

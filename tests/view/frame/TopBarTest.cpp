@@ -70,6 +70,18 @@ TEST_F(Tabs, AMemberCannotSwitchButFollowsAndDropsWhatIsNoTab) {
     EXPECT_EQ(pixel({600, 400}), 0xDC8D27U) << "without an own room the view stays";
 }
 
+TEST_F(Tabs, ATabThatComesWithTheRoomAndIsNoTabIsLoggedOnceAndDropped) {
+    classroom.rooms[1].tab = TopTabType{7};
+    const LogCapture log;
+    enter();
+    EXPECT_EQ(log.lines().filter("select tab error! 7").size(), 1);
+    EXPECT_EQ(model<IRoomModel>().getRoomById(1)->focusNavigationTab, TAB_DOCUMENT);
+    EXPECT_EQ(highlighted(), TAB_DOCUMENT);
+
+    runCommand<TopTabUpdate4PadCommand>();
+    EXPECT_EQ(log.lines().filter("select tab error!").size(), 1);
+}
+
 class GroupSwitcher : public LiveFrameTest {
 protected:
     void enterDiscussion(const Launch& options = {}) {

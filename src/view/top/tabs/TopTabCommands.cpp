@@ -10,7 +10,7 @@ namespace {
 
 /// Whether a number from the server names a tab; logs it when it does not.
 bool checkTab(TopTabType tab) {
-    const bool known = tab >= TopTabType::TAB_DOCUMENT && tab <= TopTabType::TAB_FACETIME;
+    const bool known = isTab(tab);
     if (!known)
         Logger::error("TopTab", concat("select tab error! ", tab));
     return known;
