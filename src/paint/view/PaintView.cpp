@@ -53,21 +53,21 @@ CanvasKind PaintView::kind() const {
 }
 
 void PaintView::changeBursh(Brush brushType, const std::optional<PaintStyleVO>& style) {
+    // A cancel comes unasked, with a lost right or a closed document. The last tool then stays, silent, and an open
+    // text stays open until the next press outside the canvas. Another brush finishes the text at once.
     if (inputTool_) {
-        // A brush is chosen by a tap on the panel, which ends an open text anyway. A cancel comes unasked, with a
-        // lost right or a closed document, and the text stays open until the next press outside the canvas.
         if (brushType != NO_BRUSH)
             inputTool_->completeHandler();
         inputTool_->remove();
     }
-    // Without a brush the last tool stays, silent, and keeps what it still has open.
-    if (brushType != NO_BRUSH)
+    if (brushType != NO_BRUSH) {
         inputTool_ = DrawTool::getInBrush(brushType);
-    if (inputTool_ && brushType != NO_BRUSH) {
-        inputTool_->setStage(*this);
-        inputTool_->setStyleVo(style.value_or(PaintStyleVO{}));
-        inputTool_->setCanvasKind(kind());
-        inputTool_->setMouseIcon(mouseIconFor(brushType));
+        if (inputTool_) {
+            inputTool_->setStage(*this);
+            inputTool_->setStyleVo(style.value_or(PaintStyleVO{}));
+            inputTool_->setCanvasKind(kind());
+            inputTool_->setMouseIcon(mouseIconFor(brushType));
+        }
     }
     // Other brushes do not care which object is under the finger, and a full page has thousands to ask.
     setMouseChildren(brushType == SELECT_BRUSH || brushType == Brush::TEXT);
