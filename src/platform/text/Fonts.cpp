@@ -2,12 +2,14 @@
 
 #include "platform/base/Numbers.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QSet>
 
 #include <algorithm>
+#include <ranges>
 #include <vector>
 
 namespace velquo {
@@ -38,13 +40,16 @@ QStringList familiesOf(const QString& fontList) {
     return families << CJK_FAMILY << EMOJI_FAMILY;
 }
 
+bool isEveryday(char32_t character) {
+    return character < 0x7F || (character >= U'一' && character <= U'龥');
+}
+
 /// Tells the characters that neither the CJK nor the emoji font has. It opens both once, when first asked: a font
 /// that nobody holds may be dropped and loaded anew for each question.
 class FontSearchTest {
 public:
     [[nodiscard]] bool needsSearch(char32_t character) {
-        const bool isEveryday = character < 0x7F || (character >= U'一' && character <= U'龥');
-        if (isEveryday)
+        if (isEveryday(character))
             return false;
         if (everydayFonts_.empty())
             everydayFonts_ = {QRawFont::fromFont(QFont{CJK_FAMILY}), QRawFont::fromFont(QFont{EMOJI_FAMILY})};
@@ -72,18 +77,68 @@ QFont fontFor(const TextFormat& format) {
 }
 
 QFont TextFonts::fontFor(const TextFormat& format) {
+    return madeFor(format, FallBack::YES);
+}
+
+QFont TextFonts::firstFontFor(const TextFormat& format) {
+    return madeFor(format, FallBack::NO);
+}
+
+QFont TextFonts::madeFor(const TextFormat& format, FallBack fallBack) {
     const TextFormat properties{.font = format.font,
                                 .size = format.size,
                                 .bold = format.bold,
                                 .italic = format.italic,
                                 .underline = format.underline,
                                 .letterSpacing = format.letterSpacing};
-    if (const auto made = fonts_.constFind(properties); made != fonts_.cend())
+    QHash<TextFormat, QFont>& fonts = fonts_[fallBack == FallBack::YES ? 0 : 1];
+    if (const auto made = fonts.constFind(properties); made != fonts.cend())
         return *made;
-    const QFont font = velquo::fontFor(properties);
+    const QFont withFallbacks = velquo::fontFor(properties);
+    const QFont font = fallBack == FallBack::YES ? withFallbacks : withoutFallbacks(withFallbacks);
     // Equal fonts share the engines that any of them loads, so from now on this one holds them all.
     QFontMetricsF{font}.ascent();
-    return fonts_.insert(properties, font).value();
+    return fonts.insert(properties, font).value();
+}
+
+QFont withoutFallbacks(QFont font) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    return font;
+}
+
+/// The face of a family that Qt draws with, opened once: a font that nobody holds may be dropped and loaded anew each
+/// time. The families are installed ones, so there are few. Let go with the application, which the fonts cannot
+/// outlive.
+QRawFont faceOf(const QString& family, bool bold, bool italic) {
+    static QHash<QString, QRawFont>* faces = [] {
+        qAddPostRoutine([] { faces->clear(); });
+        return new QHash<QString, QRawFont>;
+    }();
+    const QString key = QString{"%1/%2/%3"}.arg(family).arg(bold).arg(italic);
+    if (const auto found = faces->constFind(key); found != faces->cend())
+        return *found;
+    QFont font{family};
+    font.setBold(bold);
+    font.setItalic(italic);
+    return faces->insert(key, QRawFont::fromFont(font)).value();
+}
+
+bool EmojiTest::isEmoji(char32_t character, const TextFormat& format) {
+    if (isEveryday(character) || !faceOf(EMOJI_FAMILY, false, false).supportsCharacter(character))
+        return false;
+    // Only these properties choose the fonts.
+    const TextFormat face{.font = format.font, .bold = format.bold, .italic = format.italic};
+    auto fontsBefore = fontsBefore_.find(face);
+    if (fontsBefore == fontsBefore_.end()) {
+        const QStringList families = familiesOf(format.font.value_or(""));
+        std::vector<QRawFont> fonts;
+        for (const QString& family :
+             families | std::views::take_while([](const QString& name) { return name != EMOJI_FAMILY; }))
+            fonts.push_back(faceOf(family, format.bold.value_or(false), format.italic.value_or(false)));
+        fontsBefore = fontsBefore_.insert(face, std::move(fonts));
+    }
+    return std::ranges::none_of(*fontsBefore,
+                                [character](const QRawFont& font) { return font.supportsCharacter(character); });
 }
 
 QString affordableCharacters(const StyledText& text) {

@@ -4,6 +4,10 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRawFont>
+
+#include <array>
+#include <vector>
 
 namespace velquo {
 
@@ -17,9 +21,29 @@ class TextFonts {
 public:
     /// The same as the free `fontFor`.
     [[nodiscard]] QFont fontFor(const TextFormat& format);
+    /// That font alone, without the fonts that Qt falls back on.
+    [[nodiscard]] QFont firstFontFor(const TextFormat& format);
 
 private:
-    QHash<TextFormat, QFont> fonts_;
+    enum class FallBack { YES, NO };
+
+    [[nodiscard]] QFont madeFor(const TextFormat& format, FallBack fallBack);
+
+    /// Those with fallback fonts, and those without.
+    std::array<QHash<TextFormat, QFont>, 2> fonts_;
+};
+
+/// `font` without the fonts that Qt falls back on.
+[[nodiscard]] QFont withoutFallbacks(QFont font);
+
+/// Tells the characters that Qt draws from the emoji font: those that the fonts before it in a format's font list lack.
+class EmojiTest {
+public:
+    [[nodiscard]] bool isEmoji(char32_t character, const TextFormat& format);
+
+private:
+    /// The fonts before the emoji font, for each font list and style that has been asked about.
+    QHash<TextFormat, std::vector<QRawFont>> fontsBefore_;
 };
 
 /// The characters of `text`, index for index, as they can be laid out without a stall. For a character that the CJK

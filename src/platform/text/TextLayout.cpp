@@ -1,5 +1,6 @@
 #include "platform/text/TextLayout.h"
 
+#include "platform/text/Emoji.h"
 #include "platform/text/Fonts.h"
 
 #include <QFontMetricsF>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace velquo {
 namespace {
@@ -37,24 +39,85 @@ public:
         return made.insert(format, charFormat).value();
     }
 
+    /// The invisible stand-in of an emoji, whose underline shows.
+    QTextCharFormat standInFormat(const TextFormat& format, double letterSpacing) {
+        const std::pair key{format, letterSpacing};
+        if (const auto found = standIns_.constFind(key); found != standIns_.cend())
+            return *found;
+        QTextCharFormat charFormat;
+        charFormat.setFont(withLetterSpacing(fonts_.firstFontFor(format), letterSpacing));
+        charFormat.setForeground(QColor{Qt::transparent});
+        charFormat.setUnderlineColor(QColor{format.color.value_or(0)});
+        return standIns_.insert(key, charFormat).value();
+    }
+
 private:
     TextFonts& fonts_;
     /// Those that are drawn, and those of blanks.
     std::array<QHash<TextFormat, QTextCharFormat>, 2> made_;
+    QHash<std::pair<TextFormat, double>, QTextCharFormat> standIns_;
 };
 
-QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, TextRange paragraph, CharFormats& formats) {
-    QList<QTextLayout::FormatRange> ranges;
-    for (const auto& run : text.runsIn(paragraph)) {
-        const int end = std::min(run.range.end, paragraph.end);
-        for (int begin = std::max(run.range.begin, paragraph.begin), next = begin; begin < end; begin = next) {
-            const bool isBlank = text.text()[begin] == IDEOGRAPHIC_SPACE;
-            while (next < end && (text.text()[next] == IDEOGRAPHIC_SPACE) == isBlank)
+/// The emoji that lie in `range`.
+std::span<const Emoji> emojiIn(std::span<const Emoji> emoji, TextRange range) {
+    const auto first =
+        std::ranges::partition_point(emoji, [&](const Emoji& one) { return one.range.end <= range.begin; });
+    const auto last =
+        std::ranges::partition_point(emoji, [&](const Emoji& one) { return one.range.begin < range.end; });
+    return {first, last};
+}
+
+/// Gives the characters of one run their formats: blanks and emoji stand-ins apart.
+class RunFormatter {
+public:
+    RunFormatter(const StyledText& text, std::span<const Emoji> emoji, TextRange paragraph, CharFormats& formats)
+        : text_(text.text()), emoji_(emoji), paragraph_(paragraph), formats_(formats) {}
+
+    void addRun(TextRange range, const TextFormat& format) {
+        for (int begin = range.begin, next = begin; begin < range.end; begin = next) {
+            if (const double* spacing = standInSpacingAt(begin)) {
+                // Neighbouring emoji of one width share a range, so that Qt lays them out as one item.
+                for (next = emoji_.front().range.end, emoji_ = emoji_.subspan(1);
+                     !emoji_.empty() && emoji_.front().range.begin == next && next < range.end &&
+                     emoji_.front().glyphs->standInSpacing == *spacing;
+                     emoji_ = emoji_.subspan(1))
+                    next = emoji_.front().range.end;
+                add({begin, next}, formats_.standInFormat(format, *spacing));
+                continue;
+            }
+            const bool isBlank = text_[begin] == IDEOGRAPHIC_SPACE;
+            const int stop = emoji_.empty() ? range.end : std::min(range.end, emoji_.front().range.begin);
+            while (next < stop && (text_[next] == IDEOGRAPHIC_SPACE) == isBlank)
                 ++next;
-            ranges.append({begin - paragraph.begin, next - begin, formats.charFormat(run.format, isBlank)});
+            add({begin, next}, formats_.charFormat(format, isBlank));
         }
     }
-    return ranges;
+
+    QList<QTextLayout::FormatRange> ranges;
+
+private:
+    const double* standInSpacingAt(int index) const {
+        return !emoji_.empty() && emoji_.front().range.begin == index ? &emoji_.front().glyphs->standInSpacing
+                                                                      : nullptr;
+    }
+
+    void add(TextRange range, const QTextCharFormat& format) {
+        ranges.append({range.begin - paragraph_.begin, range.length(), format});
+    }
+
+    const QString& text_;
+    std::span<const Emoji> emoji_;
+    TextRange paragraph_;
+    CharFormats& formats_;
+};
+
+QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, std::span<const Emoji> emoji, TextRange paragraph,
+                                             CharFormats& formats) {
+    RunFormatter formatter{text, emojiIn(emoji, paragraph), paragraph, formats};
+    for (const auto& run : text.runsIn(paragraph))
+        formatter.addRun({std::max(run.range.begin, paragraph.begin), std::min(run.range.end, paragraph.end)},
+                         run.format);
+    return std::move(formatter.ranges);
 }
 
 } // namespace
@@ -65,18 +128,17 @@ struct TextLayout::Source {
     /// Its characters as they are laid out.
     QString shown;
     CharFormats formats;
+    std::span<const Emoji> emoji;
 };
 
 std::unique_ptr<QTextLayout> TextLayout::breakIntoLines(Source& source, TextRange range, const TextFormat& format,
                                                         double width) {
     auto layout =
         std::make_unique<QTextLayout>(source.shown.sliced(range.begin, range.length()), source.formats.fontFor(format));
-    QTextOption option{Qt::AlignLeft | Qt::AlignAbsolute};
-    option.setTextDirection(Qt::LeftToRight);
+    QTextOption option = textOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
     layout->setTextOption(option);
-    layout->setFormats(formatRanges(source.text, range, source.formats));
+    layout->setFormats(formatRanges(source.text, source.emoji, range, source.formats));
     layout->setCacheEnabled(true);
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
@@ -97,6 +159,8 @@ TextLayout::TextLayout(const StyledText& text, const Options& options) {
     Source source{.text = text,
                   .shown = affordableCharacters(text).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH),
                   .formats = CharFormats{fonts_}};
+    emoji_ = findEmoji(text, source.shown, fonts_);
+    source.emoji = emoji_;
     const QString& characters = source.shown;
     for (int begin = 0; begin <= text.length();) {
         const auto lineBreak = std::find_if(characters.begin() + begin, characters.end(), isLineBreak);
@@ -217,6 +281,16 @@ void TextLayout::paint(QPainter& painter, const QRectF& area) const {
             continue;
         const QTextLine glyphs = line.glyphs();
         glyphs.draw(&painter, {line.x, line.y + line.ascent - glyphs.ascent()});
+        paintEmoji(painter, line);
+    }
+}
+
+void TextLayout::paintEmoji(QPainter& painter, const Line& line) const {
+    for (const Emoji& emoji : emojiIn(emoji_, line.range)) {
+        painter.setPen(emoji.color);
+        const QPointF start{line.xOf(emoji.range.begin), line.y + line.ascent};
+        for (const QGlyphRun& run : emoji.glyphs->runs)
+            painter.drawGlyphRun(start, run);
     }
 }
 

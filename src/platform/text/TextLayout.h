@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/Emoji.h"
 #include "platform/text/Fonts.h"
 
 #include <QRectF>
@@ -85,8 +86,11 @@ private:
                                                        double width);
     void addLine(Line line, const TextFormat& paragraphFormat);
     void alignLines(double width);
+    void paintEmoji(QPainter& painter, const Line& line) const;
 
     TextFonts fonts_;
+    /// In the order of the text.
+    std::vector<Emoji> emoji_;
     std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
     std::vector<Line> lines_;
     double width_ = 0;

@@ -8,6 +8,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <ranges>
+
 namespace velquo {
 namespace {
 
@@ -143,6 +146,24 @@ TEST_F(TextInputTest, KeysEditAtTheCaret) {
     pressKey(KeyEvent::UP);
     EXPECT_EQ(field->text(), "bcd\nx");
     EXPECT_EQ(field->caretIndex(), 1);
+}
+
+TEST_F(TextInputTest, AnEmojiIsOneColourCharacterToTheCaretAndTheFinger) {
+    const QString thumb = "👍🏽";
+    field->setText("a" + thumb + "b");
+    const QRectF emoji = *field->getCharBoundaries(1);
+    EXPECT_EQ(emoji.width(), 21.25);
+    EXPECT_EQ(field->getCharBoundaries(1 + thumb.size())->left(), emoji.right());
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, static_cast<int>(emoji.width())), [&](int x) {
+        return QColor::fromRgb(pixel({emoji.left() + x, emoji.center().y()})).hsvSaturation() > 100;
+    }));
+
+    tap({emoji.right() - 2, emoji.center().y()});
+    EXPECT_EQ(field->caretIndex(), 1 + thumb.size());
+    pressKey(KeyEvent::LEFT);
+    EXPECT_EQ(field->caretIndex(), 1);
+    pressKey(KeyEvent::DELETE);
+    EXPECT_EQ(field->text(), "ab");
 }
 
 TEST_F(TextInputTest, CutsAndPastesWhatTheFingerSelects) {

@@ -1,0 +1,141 @@
+#include "platform/text/Emoji.h"
+
+#include "platform/text/Fonts.h"
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace velquo {
+namespace {
+
+/// Longer runs of marks and joiners after an emoji are left to Qt: measuring them would cost as much.
+constexpr int MAX_EMOJI_LENGTH = 32;
+
+/// An entry holds its font, and Qt keeps the pictures that it has drawn in a font while the font lives; so an entry
+/// counts as its glyphs and its picture. This holds the pictures of some 15,000 emoji at chat sizes, or of 400 at the
+/// largest size of received markup: more than a class shows at once, while a flood of new emoji and sizes cannot
+/// make the memory grow with it.
+constexpr qsizetype MAX_CACHE_BYTES = 16 * 1024 * 1024;
+
+struct EmojiKey {
+    QString characters;
+    QFont font;
+
+    bool operator==(const EmojiKey&) const = default;
+};
+
+size_t qHash(const EmojiKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.characters, key.font);
+}
+
+using EmojiCache = QCache<EmojiKey, std::shared_ptr<const EmojiGlyphs>>;
+
+/// The glyphs that were measured, the least recently used given up first. Emptied with the application, because the
+/// fonts that glyphs hold cannot outlive it.
+EmojiCache& emojiCache() {
+    static EmojiCache* cache = [] {
+        qAddPostRoutine([] { emojiCache().clear(); });
+        return new EmojiCache{MAX_CACHE_BYTES};
+    }();
+    return *cache;
+}
+
+QTextLine layOutAlone(QTextLayout& layout) {
+    layout.setTextOption(textOption());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line;
+}
+
+std::shared_ptr<const EmojiGlyphs> measure(const QString& characters, const QFont& font) {
+    auto glyphs = std::make_shared<EmojiGlyphs>();
+    QTextLayout emoji{characters, font};
+    const QTextLine line = layOutAlone(emoji);
+    glyphs->advance = line.horizontalAdvance();
+    for (QGlyphRun run : line.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions)
+            position.ry() -= line.ascent();
+        run.setPositions(positions);
+        run.setUnderline(false);
+        glyphs->runs.append(run);
+    }
+    QTextLayout standIn{characters, withLetterSpacing(withoutFallbacks(font), 0)};
+    glyphs->standInSpacing = glyphs->advance - layOutAlone(standIn).horizontalAdvance();
+    return glyphs;
+}
+
+qsizetype bytesOf(const EmojiKey& key, const EmojiGlyphs& glyphs) {
+    const auto side = static_cast<qsizetype>(std::ceil(glyphs.advance));
+    qsizetype bytes = side * side * 4 + qsizetype{sizeof(EmojiKey) + sizeof(EmojiGlyphs)} +
+                      key.characters.size() * qsizetype{sizeof(QChar)};
+    for (const QGlyphRun& run : glyphs.runs)
+        bytes +=
+            qsizetype{sizeof(QGlyphRun)} + run.glyphIndexes().size() * qsizetype{sizeof(quint32) + sizeof(QPointF)};
+    return bytes;
+}
+
+std::shared_ptr<const EmojiGlyphs> glyphsOf(const QString& characters, const QFont& font) {
+    EmojiKey key{characters, font};
+    if (const auto* cached = emojiCache().object(key))
+        return *cached;
+    auto glyphs = measure(characters, font);
+    const qsizetype bytes = bytesOf(key, *glyphs);
+    emojiCache().insert(std::move(key), new std::shared_ptr<const EmojiGlyphs>{glyphs}, bytes);
+    return glyphs;
+}
+
+char32_t codePointAt(const QString& text, int index) {
+    const QChar unit = text.at(index);
+    const bool isPair = unit.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate();
+    return isPair ? QChar::surrogateToUcs4(unit, text.at(index + 1)) : unit.unicode();
+}
+
+} // namespace
+
+std::vector<Emoji> findEmoji(const StyledText& text, const QString& shown, TextFonts& fonts) {
+    std::vector<Emoji> found;
+    EmojiTest emojiTest;
+    std::optional<QTextBoundaryFinder> graphemes;
+    for (int index = 0; index < shown.size();) {
+        const char32_t character = codePointAt(shown, index);
+        const TextFormat& format = *text.formatAt(index);
+        int next = index + (QChar::requiresSurrogates(character) ? 2 : 1);
+        if (emojiTest.isEmoji(character, format)) {
+            if (!graphemes)
+                graphemes.emplace(QTextBoundaryFinder::Grapheme, shown);
+            graphemes->setPosition(index);
+            const bool startsCharacter = graphemes->isAtBoundary();
+            const int end = static_cast<int>(graphemes->toNextBoundary());
+            const bool isOneFormat = text.runsIn({index, end}).size() == 1;
+            if (startsCharacter && isOneFormat && end - index <= MAX_EMOJI_LENGTH) {
+                found.push_back({.range = {index, end},
+                                 .color = QColor{format.color.value_or(0)},
+                                 .glyphs = glyphsOf(shown.sliced(index, end - index), fonts.fontFor(format))});
+                next = end;
+            }
+        }
+        index = next;
+    }
+    return found;
+}
+
+QFont withLetterSpacing(QFont font, double letterSpacing) {
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    return font;
+}
+
+QTextOption textOption() {
+    QTextOption option{Qt::AlignLeft | Qt::AlignAbsolute};
+    option.setTextDirection(Qt::LeftToRight);
+    option.setUseDesignMetrics(true);
+    return option;
+}
+
+} // namespace velquo
