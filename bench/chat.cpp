@@ -2,12 +2,14 @@
 #include "chat/model/ChatMarkup.h"
 #include "chat/view/list/VqChatOutputView.h"
 #include "platform/text/Markup.h"
+#include "support/SkinnedTest.h"
 #include "support/SmileyCatalogue.h"
 #include "support/Waiting.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <array>
 #include <cmath>
 
 namespace velquo::bench {
@@ -16,7 +18,7 @@ namespace {
 /// The message list on a stage of its own.
 class MessageList {
 public:
-    MessageList() {
+    explicit MessageList(QSize screen = test::SIZE_CLASS_1) : stage_(make<Stage>(screen)) {
         Clock::freeze();
         test::loadSmileyCatalogue();
         list_ = stage_->addChild(make<VqChatOutputView>());
@@ -31,7 +33,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Stage> stage_ = make<Stage>(test::SIZE_CLASS_1);
+    std::shared_ptr<Stage> stage_;
     test::LoadedAssets assets_{*stage_};
     std::shared_ptr<VqChatOutputView> list_;
 };
@@ -49,6 +51,9 @@ QString everyFontSize() {
         markup += QString{"<font size='%1'>%2<b>%2<i>%2</b><i>%2</font>"}.arg(size).arg("a字я😀\u0D9A");
     return markup;
 }
+
+/// Emoji of one and of several characters: plain, with a variation selector, a skin tone, a family and a flag.
+const QString EMOJI = "😀😂❤️👍🏽🎉👨‍👩‍👧🐱🇨🇳";
 
 /// Neither the time nor the heap may grow with the number of earlier messages.
 void messageAfterEarlierOnes(benchmark::State& state) {
@@ -82,33 +87,51 @@ const std::vector<LargestMessage>& largestMessages() {
                                                       {"shortLines", "w\n"},
                                                       {"smileys", "发送表情：酷"},
                                                       {"formats", "<b>w</b><u>字</u>"},
-                                                      {"fontSizes", everyFontSize()}};
+                                                      {"fontSizes", everyFontSize()},
+                                                      {"emoji", EMOJI}};
     return messages;
 }
 
-std::string benchmarkOf(const LargestMessage& message) {
-    return "largestMessage/" + message.name;
+constexpr std::array<std::pair<int, QSize>, 2> SIZE_CLASSES{{{1, test::SIZE_CLASS_1}, {2, test::SIZE_CLASS_2}}};
+
+std::string benchmarkOf(const std::string& name, int sizeClass) {
+    return "largestMessage/" + name + "/sizeClass" + std::to_string(sizeClass);
 }
 
-void largestMessage(benchmark::State& state, const QString& piece) {
+void largestMessage(benchmark::State& state, const QString& piece, QSize screen) {
     const QString content = piece.repeated(65'535 / piece.toUtf8().size());
-    MessageList list;
+    MessageList list{screen};
     for (auto _ : state)
         list.receive(content);
 }
 
 const bool largestMessagesAreRegistered = [] {
-    for (const LargestMessage& message : largestMessages())
-        benchmark::RegisterBenchmark(benchmarkOf(message).c_str(), largestMessage, message.piece)
-            ->Unit(benchmark::kMillisecond);
+    for (const LargestMessage& message : largestMessages()) {
+        for (const auto& [sizeClass, screen] : SIZE_CLASSES)
+            benchmark::RegisterBenchmark(benchmarkOf(message.name, sizeClass).c_str(), largestMessage, message.piece,
+                                         screen)
+                ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
+
+/// The slower size class. Not measured when either is not.
+double largestMessageOf(const Results& results, const std::string& name) {
+    double slower = 0;
+    for (const auto& [sizeClass, screen] : SIZE_CLASSES) {
+        const double time = results.milliseconds(benchmarkOf(name, sizeClass));
+        if (std::isnan(time))
+            return time;
+        slower = std::max(slower, time);
+    }
+    return slower;
+}
 
 /// Not measured when any of them is not.
 double costliestLargestMessage(const Results& results) {
     double costliest = 0;
     for (const LargestMessage& message : largestMessages()) {
-        const double time = results.milliseconds(benchmarkOf(message));
+        const double time = largestMessageOf(results, message.name);
         if (std::isnan(time))
             return time;
         costliest = std::max(costliest, time);
@@ -124,6 +147,7 @@ std::vector<Figure> figures(const Results& results) {
         {"Chat: a message after 10,000, against one after 100", results.timeRatio(late, early), AT_MOST, 1.2, "×"},
         {"Chat: heap growth over 10,000 messages", results.counter(late, "heap_growth_kB"), AT_MOST, 100, "kB"},
         {"Chat: the largest message, at its costliest", costliestLargestMessage(results), AT_MOST, 16, "ms"},
+        {"Chat: the largest message of emoji alone", largestMessageOf(results, "emoji"), AT_MOST, 16, "ms"},
     };
 }
 
