@@ -124,7 +124,11 @@ QRawFont faceOf(const QString& family, bool bold, bool italic) {
 }
 
 bool EmojiTest::isEmoji(char32_t character, const TextFormat& format) {
-    if (isEveryday(character) || !faceOf(EMOJI_FAMILY, false, false).supportsCharacter(character))
+    if (isEveryday(character))
+        return false;
+    if (!emojiFace_.isValid())
+        emojiFace_ = faceOf(EMOJI_FAMILY, false, false);
+    if (!emojiFace_.supportsCharacter(character))
         return false;
     // Only these properties choose the fonts.
     const TextFormat face{.font = format.font, .bold = format.bold, .italic = format.italic};

@@ -44,6 +44,7 @@ public:
 private:
     /// The fonts before the emoji font, for each font list and style that has been asked about.
     QHash<TextFormat, std::vector<QRawFont>> fontsBefore_;
+    QRawFont emojiFace_;
 };
 
 /// The characters of `text`, index for index, as they can be laid out without a stall. For a character that the CJK
