@@ -17,7 +17,7 @@ void ReMessageNotifyCommand::execute() {
     switch (notice.type) {
     case MessageType::MSG_SERVER_VERSION:
         Logger::log("服务器端版本:" + notice.msg);
-        dispatch(MessageEvent{MessageEvent::SERVER_VERSION, notice.msg, notice.timestamp});
+        sendMsgEvent(MessageEvent::SERVER_VERSION, notice.msg);
         break;
     case MessageType::MSG_CLASS_END:
         showTip(role == UserRoleType::TRIAL ? LanguageUtil::getText(90810) : LanguageUtil::getText(90811));
@@ -59,7 +59,11 @@ QString ReMessageNotifyCommand::getRemain5Msg(QString text) const {
 void ReMessageNotifyCommand::showTip(const QString& text) {
     Logger::log_fc("消息", "msg:" + text);
     if (!text.isEmpty())
-        dispatch(MessageEvent{MessageEvent::SYSTEM_TIP, text, event().obj.timestamp});
+        sendMsgEvent(MessageEvent::SYSTEM_TIP, text);
+}
+
+void ReMessageNotifyCommand::sendMsgEvent(EventType type, const QString& msg) {
+    dispatch(MessageEvent{type, msg, event().obj.timestamp});
 }
 
 } // namespace velquo

@@ -22,6 +22,8 @@ private:
     /// The text with its first mention of the review made a link.
     [[nodiscard]] QString getRemain5Msg(QString text) const;
     void showTip(const QString& text);
+    /// Raises the text with the notice's time.
+    void sendMsgEvent(EventType type, const QString& msg);
 
     Inject<IMeetingModel> meetingModel{this};
     Inject<IUserModel> userModel{this};
