@@ -1,121 +1,18 @@
 // The real program in a real window, in the rehearsal's class, watched from outside.
 
 #include "bench/support/Figures.h"
-#include "bench/support/Measuring.h"
-#include "bench/support/WindowPinger.h"
-#include "platform/base/Concat.h"
+#include "bench/support/Student.h"
 #include "rehearsal/ChatLine.h"
-#include "rehearsal/lesson/Pad.h"
 #include "rehearsal/scenes/Script.h"
-#include "support/SoundServer.h"
-#include "support/VirtualScreen.h"
-#include "support/Waiting.h"
-
-#include <QFile>
-#include <QRegularExpression>
 
 #include <benchmark/benchmark.h>
-
-#include <future>
-#include <thread>
 
 namespace velquo::bench {
 namespace {
 
 using namespace rehearsal;
 
-constexpr QPoint CHAT_BUTTON{893, 32}, USER_LIST_BUTTON{32, 86}, ACCEPT_CAMERA{671, 464}, MICROPHONE_SWITCH{90, 421};
-
-void await(const char* what, const std::function<bool()>& condition) {
-    if (!test::waitUntil(condition))
-        throw std::runtime_error(std::string("Waited in vain for ") + what);
-}
-
-/// What surrounds the client: a screen, a loudspeaker and a microphone that hears it, and a class.
-struct Venue {
-    /// Gives the teacher's streams time to start.
-    Venue() { runFor(1s); }
-
-    test::VirtualScreen screen;
-    test::SoundServer sound;
-    Lesson lesson;
-};
-
-/// A client that has been launched by address and is live in the class.
-class Student {
-public:
-    explicit Student(Venue& venue, Pad::Options options = {.ownDevices = true}) : venue_(venue) {
-        options.environment = venue.screen.environment();
-        bool hasEntered = false;
-        venue.lesson.classroom.onEntered = [&] { hasEntered = true; };
-        pad_.emplace(venue.lesson, VELQUO_BUILD_DIR, options);
-        const Milliseconds start = now();
-        await("the entry", [&] { return hasEntered; });
-        venue.lesson.classroom.onEntered = {};
-
-        // One turn of its event loop each to take the last answer, to paint the stage and to show it.
-        test::settle();
-        pinger_.emplace(options.environment.value("DISPLAY"));
-        for (int turn = 0; turn < 3; ++turn)
-            pinger_->ping();
-        launchTime = now() - start;
-        clock_getcpuclockid(static_cast<pid_t>(pad_->process().processId()), &clock_);
-    }
-
-    [[nodiscard]] Seconds cpuTime() const { return bench::cpuTime(clock_); }
-
-    /// Of all its threads over the coming time.
-    [[nodiscard]] double corePercent(Seconds time) const {
-        const Seconds before = cpuTime();
-        runFor(time);
-        return 100 * (cpuTime() - before) / time;
-    }
-
-    /// A size from the kernel's status of the process.
-    [[nodiscard]] double megabytes(const QString& field) {
-        QFile status{concat("/proc/", pad_->process().processId(), "/status")};
-        status.open(QIODevice::ReadOnly);
-        return QRegularExpression{field + R"(:\s*(\d+))"}.match(QString{status.readAll()}).captured(1).toDouble() /
-               1024;
-    }
-
-    /// The longest that the window leaves a ping unanswered while `action` runs, and for a moment after it.
-    Milliseconds longestStall(const std::function<void()>& action) {
-        std::packaged_task watch{[this](const std::stop_token& stop) {
-            Seconds longest{};
-            for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
-                longest = std::max(longest, pinger_->ping());
-            return longest;
-        }};
-        auto longest = watch.get_future();
-        {
-            const std::jthread watcher{std::move(watch)};
-            action();
-            runFor(1s);
-        }
-        return longest.get();
-    }
-
-    void switchOnMicrophoneAndCamera() {
-        Classroom& classroom = venue_.lesson.classroom;
-        classroom.setRight(STUDENT, UserAuthType::SPEAK, true);
-        runFor(1s);
-        venue_.screen.click(MICROPHONE_SWITCH);
-        await("the microphone", [&] { return classroom.users.at(STUDENT).isSpeaking; });
-        classroom.setRight(STUDENT, UserAuthType::CAMERA, true);
-        runFor(1s);
-        venue_.screen.click(ACCEPT_CAMERA);
-        await("the camera", [&] { return classroom.users.at(STUDENT).isOnCamera; });
-    }
-
-    Milliseconds launchTime{};
-
-private:
-    Venue& venue_;
-    std::optional<Pad> pad_;
-    std::optional<WindowPinger> pinger_;
-    clockid_t clock_{};
-};
+constexpr QPoint CHAT_BUTTON{893, 32}, USER_LIST_BUTTON{32, 86};
 
 void launch(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,0 +1,94 @@
+#include "bench/support/Student.h"
+
+#include "platform/base/Concat.h"
+#include "support/Waiting.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <future>
+#include <thread>
+
+namespace velquo::bench {
+namespace {
+
+using namespace rehearsal;
+
+constexpr QPoint ACCEPT_CAMERA{671, 464}, MICROPHONE_SWITCH{90, 421};
+
+} // namespace
+
+void await(const char* what, const std::function<bool()>& condition) {
+    if (!test::waitUntil(condition))
+        throw std::runtime_error(std::string("Waited in vain for ") + what);
+}
+
+Student::Student(Venue& venue, Pad::Options options) : venue_(venue) {
+    options.environment = venue.screen.environment();
+    bool hasEntered = false;
+    venue.lesson.classroom.onEntered = [&] { hasEntered = true; };
+    pad_.emplace(venue.lesson, VELQUO_BUILD_DIR, options);
+    const Milliseconds start = now();
+    await("the entry", [&] { return hasEntered; });
+    venue.lesson.classroom.onEntered = {};
+
+    // One turn of its event loop each to take the last answer, to paint the stage and to show it.
+    test::settle();
+    pinger_.emplace(options.environment.value("DISPLAY"));
+    for (int turn = 0; turn < 3; ++turn)
+        pinger_->ping();
+    launchTime = now() - start;
+    clock_getcpuclockid(static_cast<pid_t>(processId()), &clock_);
+}
+
+double Student::corePercent(Seconds time) const {
+    const Seconds before = cpuTime();
+    runFor(time);
+    return 100 * (cpuTime() - before) / time;
+}
+
+double Student::statusField(const QString& field) {
+    QFile status{concat("/proc/", processId(), "/status")};
+    status.open(QIODevice::ReadOnly);
+    return QRegularExpression{field + R"(:\s*(\d+))"}.match(QString{status.readAll()}).captured(1).toDouble();
+}
+
+Milliseconds Student::longestStall(const std::function<void()>& action) {
+    std::packaged_task watch{[this](const std::stop_token& stop) {
+        Seconds longest{};
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
+            longest = std::max(longest, pinger_->ping());
+        return longest;
+    }};
+    auto longest = watch.get_future();
+    {
+        const std::jthread watcher{std::move(watch)};
+        action();
+        runFor(1s);
+    }
+    return longest.get();
+}
+
+void Student::switchOnMicrophoneAndCamera() {
+    Classroom& classroom = venue_.lesson.classroom;
+    classroom.setRight(STUDENT, UserAuthType::SPEAK, true);
+    runFor(1s);
+    venue_.screen.click(MICROPHONE_SWITCH);
+    await("the microphone", [&] { return classroom.users.at(STUDENT).isSpeaking; });
+    classroom.setRight(STUDENT, UserAuthType::CAMERA, true);
+    runFor(1s);
+    venue_.screen.click(ACCEPT_CAMERA);
+    await("the camera", [&] { return classroom.users.at(STUDENT).isOnCamera; });
+}
+
+void Student::switchOffMicrophoneAndCamera() {
+    Classroom& classroom = venue_.lesson.classroom;
+    classroom.setRight(STUDENT, UserAuthType::CAMERA, false);
+    classroom.setRight(STUDENT, UserAuthType::SPEAK, false);
+    runFor(1s);
+    // Only the teacher's client would tell the server that they have ended.
+    Attendee& student = classroom.users.at(STUDENT);
+    student.isSpeaking = student.isOnCamera = false;
+}
+
+} // namespace velquo::bench
