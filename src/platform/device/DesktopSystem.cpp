@@ -18,6 +18,11 @@
 namespace velquo {
 
 DesktopSystem::DesktopSystem(int& argc, char** argv) {
+    // glibc gives each new thread an arena of its own, up to eight a core, and keeps what is freed in it. Streams,
+    // decoders and pools start and end threads all through a class, so an hour's lesson would hold hundreds of
+    // megabytes that it has freed. Two arenas, the application thread's and one that all workers share, hold a class
+    // at its heap's level. It must be set before the first thread, hence before Qt.
+    mallopt(M_ARENA_MAX, 2);
     // A pixel of the stage is a pixel of the screen; large screens have a size class of their own.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     application_ = std::make_unique<QApplication>(argc, argv);
