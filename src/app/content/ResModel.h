@@ -26,6 +26,10 @@ public:
     static constexpr auto RES_SMILEY = "smileyRes";
     static constexpr auto RES_REC = "res_rec";
 
+    /// Page pictures are the bulk of what documents bring: the pages of a document or two stay, so that turning back
+    /// fetches nothing, but a long lesson does not keep every page that it has shown.
+    static constexpr qint64 KEPT_BYTES = qint64{64} << 20;
+
     Mode mode() const override { return mode_; }
     void setMode(Mode mode) override { mode_ = mode; }
     void init() override { reset(); }
@@ -67,7 +71,7 @@ private:
     Inject<ParserFactory> parserFactory{this};
     std::unique_ptr<IResParser> manifestParser_;
     Mode mode_ = AIR_MODE;
-    BulkLoader loader_;
+    BulkLoader loader_{KEPT_BYTES};
     /// The first is the one in progress.
     std::deque<Batch> queue_;
     QHash<QString, std::shared_ptr<Movie>> movies_;

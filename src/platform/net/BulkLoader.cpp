@@ -3,6 +3,13 @@
 #include "platform/events/EventLoop.h"
 
 namespace velquo {
+namespace {
+
+qint64 sizeOf(const BulkLoader::Content& content) {
+    return content.bytes.size() + content.picture.sizeInBytes();
+}
+
+} // namespace
 
 void BulkLoader::load(const std::vector<Item>& items, Callback<> completed, Callback<const LoadError&> failed) {
     stop();
@@ -18,13 +25,24 @@ void BulkLoader::load(const std::vector<Item>& items, Callback<> completed, Call
 
 const BulkLoader::Content* BulkLoader::find(const QString& urlOrId) const {
     const auto found = contents_.constFind(urlsById_.value(urlOrId, urlOrId));
-    return found == contents_.cend() ? nullptr : &*found;
+    if (found == contents_.cend())
+        return nullptr;
+    found->lastUse = ++uses_;
+    return &found->content;
+}
+
+void BulkLoader::remove(const QString& url) {
+    if (const auto found = contents_.constFind(url); found != contents_.cend()) {
+        keptBytes_ -= sizeOf(found->content);
+        contents_.erase(found);
+    }
 }
 
 void BulkLoader::removeAll() {
     stop();
     contents_.clear();
     urlsById_.clear();
+    keptBytes_ = 0;
 }
 
 void BulkLoader::stop() {
@@ -57,9 +75,12 @@ void BulkLoader::onDecoded(const QImage& picture) {
 void BulkLoader::keep(Content content) {
     const Item item = std::move(waiting_.front());
     waiting_.pop_front();
-    contents_.emplace(item.url, std::move(content));
+    remove(item.url);
+    keptBytes_ += sizeOf(content);
+    contents_.insert(item.url, {std::move(content), ++uses_});
     if (!item.id.isEmpty())
         urlsById_.insert(item.id, item.url);
+    dropBeyondBound(item.url);
     if (isRunning()) {
         loadNext();
         return;
@@ -67,6 +88,17 @@ void BulkLoader::keep(Content content) {
     const auto completed = completed_;
     stop();
     completed();
+}
+
+void BulkLoader::dropBeyondBound(const QString& newest) {
+    while (keptBytes_ > maxBytes_ && contents_.size() > 1) {
+        auto oldest = contents_.cend();
+        for (auto kept = contents_.cbegin(); kept != contents_.cend(); ++kept) {
+            if (kept.key() != newest && (oldest == contents_.cend() || kept->lastUse < oldest->lastUse))
+                oldest = kept;
+        }
+        remove(oldest.key());
+    }
 }
 
 void BulkLoader::fail(const LoadError& error) {

@@ -6,14 +6,21 @@
 #include <QHash>
 
 #include <deque>
+#include <limits>
 #include <vector>
 
 namespace velquo {
 
-/// Loads a batch of web addresses, one after the other, and keeps what it has loaded.
+/// Loads a batch of web addresses, one after the other, and keeps what it has loaded, up to a number of bytes: beyond
+/// them it drops what was found longest ago.
 class BulkLoader : public Object {
 public:
     enum class Kind { BYTES, PICTURE };
+
+    static constexpr qint64 UNBOUNDED = std::numeric_limits<qint64>::max();
+
+    /// The content that was loaded last is always kept, however large.
+    explicit BulkLoader(qint64 maxBytes = UNBOUNDED) : maxBytes_(maxBytes) {}
 
     struct Item {
         QString url;
@@ -32,9 +39,9 @@ public:
     void load(const std::vector<Item>& items, Callback<> completed, Callback<const LoadError&> failed);
     bool isRunning() const { return !waiting_.empty(); }
 
-    /// Null unless an item of that address or id has been loaded.
+    /// Null unless an item of that address or id has been loaded and is still kept.
     const Content* find(const QString& urlOrId) const;
-    void remove(const QString& url) { contents_.remove(url); }
+    void remove(const QString& url);
     /// Forgets all content, and drops a running batch without any report.
     void removeAll();
 
@@ -45,14 +52,25 @@ private:
     void onDecoded(const QImage& picture);
     void keep(Content content);
     void fail(const LoadError& error);
+    /// Drops what was found longest ago, but never `newest`, until the rest fits.
+    void dropBeyondBound(const QString& newest);
+
+    struct Kept {
+        Content content;
+        /// When it was loaded or last found, in finds and loads.
+        mutable quint64 lastUse = 0;
+    };
 
     UrlLoader loader_;
     PictureDecoder decoder_;
     std::deque<Item> waiting_;
     Callback<> completed_;
     Callback<const LoadError&> failed_;
-    QHash<QString, Content> contents_;
+    QHash<QString, Kept> contents_;
     QHash<QString, QString> urlsById_;
+    qint64 maxBytes_;
+    qint64 keptBytes_ = 0;
+    mutable quint64 uses_ = 0;
 };
 
 } // namespace velquo

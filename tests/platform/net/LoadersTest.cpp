@@ -133,6 +133,26 @@ TEST_F(LoadersTest, ABatchEndsWithItsLastItemOrItsFirstFailure) {
     EXPECT_FALSE(bulk.find(text) || bulk.find(picture));
 }
 
+TEST_F(LoadersTest, ABoundedLoaderDropsWhatWasFoundLongestAgo) {
+    // A decoded picture of 10 x 10 takes 400 bytes; two fit.
+    BulkLoader bulk{900};
+    const auto load = [&](const QString& name, QSize size = {10, 10}) {
+        const QString url = nginx.serve(name, pictureFile(size, Qt::red));
+        bulk.load({{.url = url, .kind = BulkLoader::Kind::PICTURE}}, [] {}, [] {});
+        EXPECT_TRUE(waitUntil([&] { return !bulk.isRunning(); }));
+        return url;
+    };
+    const QString first = load("a.png"), second = load("b.png");
+    EXPECT_TRUE(bulk.find(first));
+    const QString third = load("c.png");
+    EXPECT_TRUE(bulk.find(first) && bulk.find(third));
+    EXPECT_FALSE(bulk.find(second));
+
+    const QString large = load("d.png", {20, 20});
+    EXPECT_TRUE(bulk.find(large));
+    EXPECT_FALSE(bulk.find(first) || bulk.find(third));
+}
+
 TEST_F(LoadersTest, TheProbeTakesAnyAnswerForReachable) {
     ReachabilityProbe probe;
     const auto reaches = [&](const QString& address) {
