@@ -127,6 +127,17 @@ TEST_F(PaintFlowTest, DrawingsStayInTheirRoomAndTheirClass) {
     EXPECT_EQ(heldCount(0), 0);
 }
 
+TEST_F(PaintFlowTest, EachRoomShowsTheBoardThatIsDecodedAlready) {
+    enterAndLook();
+    const auto board = [this] { return findAllIn<Bitmap>(*find<PaintBackgroundView>())[0]->bitmapData(); };
+    const auto decoded = board();
+    classroom.regroup({{SELF}});
+    sync();
+    classroom.regroup({});
+    sync();
+    EXPECT_FALSE(waitUntil([&] { return board() != decoded; }, 500ms));
+}
+
 TEST_F(PaintFlowTest, ALateReplyFromTheFormerRoomIsNotTakenForTheNewOnes) {
     server.on(Drawings::STORED_COMMANDS, [](auto&, const Message&) {});
     enterAndLook();

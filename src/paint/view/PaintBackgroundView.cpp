@@ -14,7 +14,11 @@ void PaintBackgroundView::createChildren() {
 
 void PaintBackgroundView::setPaintBg(int page) {
     path_ = concat("assets/ui/board/draft", qint64{5001} + page, ".jpg");
+    loader_.close();
     decoder_.cancel();
+    // Every room that the class enters shows its board again, mostly the same one, which is 12 MB decoded.
+    if (path_ == shownPath_)
+        return;
     const auto decode = [this](const QByteArray& bytes) {
         decoder_.decode(bytes, {this, &PaintBackgroundView::onDecoded});
     };
@@ -32,6 +36,7 @@ void PaintBackgroundView::onDecoded(const QImage& image) {
         return;
     }
     board_->setBitmapData(std::make_shared<BitmapData>(image));
+    shownPath_ = path_;
     stretchBoard();
 }
 

@@ -25,7 +25,9 @@ private:
     void onFailed();
     void stretchBoard();
 
+    /// Of the latest request, and of the board on show.
     QString path_;
+    QString shownPath_;
     UrlLoader loader_;
     PictureDecoder decoder_;
     std::shared_ptr<Bitmap> board_;
