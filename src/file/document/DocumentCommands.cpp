@@ -3,6 +3,7 @@
 #include "app/log/Logger.h"
 #include "file/document/FilePlayerCommands.h"
 #include "paint/PaintEvents.h"
+#include "platform/device/System.h"
 #include "view/model/IUIModel.h"
 
 namespace velquo {
@@ -128,6 +129,8 @@ void CloseFileCommand::execute() {
         dispatch(PaintEvent{PaintEvent::PAINT_BRUSH_SELECT_CANCEL});
     }
     dispatch(FileLoadEvent{FileLoadEvent::CANCEL_LOADING});
+    // Its pages are megabytes each, freed on this thread and decoded on another.
+    System::current().reclaimMemory();
 }
 
 void VqOpenFileCommand::execute() {

@@ -2,6 +2,7 @@
 
 #include "file/model/IFileModel.h"
 #include "media/stream/IStreamModel.h"
+#include "platform/device/System.h"
 #include "session/group/GroupEvents.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/MeetingCommands.h"
@@ -37,6 +38,9 @@ void ReRoomGroupCommand::execute() {
     if (const auto files = grouping.filesDic.find(userModel->userself()->roomId()); files != grouping.filesDic.end())
         fileModel->initFiles(files->second);
     dispatch(GroupEvent{GroupEvent::INIT_GROUP, isMoved});
+    // The former room's streams, pictures and drawings have just been dropped, on several threads.
+    if (isMoved)
+        System::current().reclaimMemory();
 }
 
 /// Closes what the set-up of the group is about to open again.
