@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QThreadPool>
 
 #include <malloc.h>
@@ -26,6 +27,11 @@ DesktopSystem::DesktopSystem(int& argc, char** argv) {
     // A pixel of the stage is a pixel of the screen; large screens have a size class of their own.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     application_ = std::make_unique<QApplication>(argc, argv);
+    // The pool decodes pictures, and Qt spreads the conversion and scaling of large ones over it. Left alone, it starts
+    // and ends up to a thread a core all through a class; a pad has a few cores, and four threads that live as long as
+    // the program serve it.
+    QThreadPool::globalInstance()->setMaxThreadCount(std::min(QThread::idealThreadCount(), 4));
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
     QApplication::setApplicationName("velquo-pad");
     QApplication::setDesktopFileName("velquo-pad");
     QObject::connect(application_.get(), &QApplication::applicationStateChanged, [this](Qt::ApplicationState state) {
