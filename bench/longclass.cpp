@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <set>
 
 namespace velquo::bench {
 namespace {
@@ -109,10 +110,10 @@ public:
         playMedia(SONG);
     }
 
-    /// A new document of its own, shown page by page, closed and removed.
+    /// A document of five pages, shown page by page, closed and removed.
     void showDocument(int id) {
         Classroom& classroom = venue_.lesson.classroom;
-        if (!classroom.files.contains(id)) {
+        if (servedDocuments_.insert(id).second) {
             for (int page = 0; page < PAGES; ++page)
                 venue_.lesson.nginx.serve(concat(Lesson::FILES, Lesson::SESSION_ID, "/doc", id, "/", page, ".jpg"),
                                           pageFile(id, page));
@@ -179,6 +180,7 @@ private:
     Venue& venue_;
     Student& student_;
     std::map<int, SharedFile> media_;
+    std::set<int> servedDocuments_;
 };
 
 void longClass(benchmark::State& state) {
