@@ -28,7 +28,9 @@ struct EmojiGlyphs {
 /// Qt keeps no glyph metrics for the colour emoji font: it decodes an emoji's picture to learn its advance, and again
 /// for its bearings wherever a line may break. So a text lays out the emoji's characters in its first font alone,
 /// where they are cheap boxes, widened to the emoji's advance and drawn invisibly; and draws the emoji's glyphs over
-/// them. The characters stay the same, and so do line breaks, caret positions and line heights.
+/// them. The characters stay the same, and so do line breaks, caret positions and line heights, with two exceptions
+/// where Qt treats emoji unlike ideographs: a slanted letter that overhangs the end of a line may end it before an
+/// emoji, and a wrapped line of one format takes the height of its own fonts, not of every font in that format's text.
 struct Emoji {
     TextRange range;
     QColor color;
