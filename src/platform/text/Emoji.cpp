@@ -111,14 +111,14 @@ std::vector<Emoji> findEmoji(const StyledText& text, const QString& shown, TextF
             if (!graphemes)
                 graphemes.emplace(QTextBoundaryFinder::Grapheme, shown);
             graphemes->setPosition(index);
-            const bool startsCharacter = graphemes->isAtBoundary();
-            const int end = static_cast<int>(graphemes->toNextBoundary());
-            const bool isOneFormat = text.runsIn({index, end}).size() == 1;
-            if (startsCharacter && isOneFormat && end - index <= MAX_EMOJI_LENGTH) {
-                found.push_back({.range = {index, end},
-                                 .color = QColor{format.color.value_or(0)},
-                                 .glyphs = glyphsOf(shown.sliced(index, end - index), fonts.fontFor(format))});
-                next = end;
+            if (graphemes->isAtBoundary()) {
+                // The rest of the character starts no other emoji.
+                next = static_cast<int>(graphemes->toNextBoundary());
+                const bool isOneFormat = text.runsIn({index, next}).size() == 1;
+                if (isOneFormat && next - index <= MAX_EMOJI_LENGTH)
+                    found.push_back({.range = {index, next},
+                                     .color = QColor{format.color.value_or(0)},
+                                     .glyphs = glyphsOf(shown.sliced(index, next - index), fonts.fontFor(format))});
             }
         }
         index = next;
