@@ -81,4 +81,12 @@ void Logger::error_w(const QString& logStr) {
     writeLog(logStr);
 }
 
+QString Logger::quote(const QString& text) {
+    if (text.size() <= QUOTED_LENGTH)
+        return text;
+    // A character outside the basic plane is shown whole or not at all.
+    const qsizetype shown = text[QUOTED_LENGTH - 1].isHighSurrogate() ? QUOTED_LENGTH - 1 : QUOTED_LENGTH;
+    return concat(QStringView{text}.first(shown), "…(", text.size() - shown, " more characters)");
+}
+
 } // namespace velquo

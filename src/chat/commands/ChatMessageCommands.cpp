@@ -7,7 +7,8 @@
 namespace velquo {
 
 void ChatInputPanelSubmitCommand::execute() {
-    Logger::log(concat("ChatInputPanelSubmitCommand : ", codeOf(event().chatType), " ", event().chatText));
+    Logger::log(
+        concat("ChatInputPanelSubmitCommand : ", codeOf(event().chatType), " ", Logger::quote(event().chatText)));
     const auto self = userModel->userself();
     if (!self)
         return;

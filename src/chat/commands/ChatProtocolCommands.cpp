@@ -20,12 +20,12 @@ void SeChatSendCommand::execute() {
     record.contentType = message.contentType;
     record.nickName = message.nickName;
     send(record);
-    Logger::log_fc(LOG_CHANNEL, "发送内容" + JsonParser::toString(record));
+    Logger::log_fc(LOG_CHANNEL, "发送内容" + Logger::quote(JsonParser::toString(record)));
 }
 
 void ReChatReceiveCommand::execute() {
     const PackChatCmdOut_1& line = event().obj;
-    Logger::log_fc(LOG_CHANNEL, "收到内容" + JsonParser::toString(line));
+    Logger::log_fc(LOG_CHANNEL, "收到内容" + Logger::quote(JsonParser::toString(line)));
     const auto sender = userModel->getUser(line.userId);
     if (!sender) {
         Logger::log_fc(LOG_CHANNEL, concat("Skipped a message of the unknown user ", line.userId));

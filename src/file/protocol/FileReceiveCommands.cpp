@@ -22,7 +22,7 @@ EventType eventTypeOf(FileStatus status) {
 
 void ReFileSyncFileStateCommand::execute() {
     const PackFileCmdOt_3& state = event().result;
-    Logger::log("[文件][lib] ReFileSyncFileStateCommand result=" + JsonParser::toString(state));
+    Logger::log("[文件][lib] ReFileSyncFileStateCommand result=" + Logger::quote(JsonParser::toString(state)));
     const auto document = fileModel->getDocument(state.id);
     if (!document)
         return;
@@ -65,7 +65,7 @@ void ReFileSyncFileStatus4PadCommand::updateUI() {
 
 void ReFileSyncMediaStateCommand::execute() {
     const PackFileCmdOt_4& state = event().result;
-    Logger::log("[文件][lib] ReFileSyncMediaStateCommand result=" + JsonParser::toString(state));
+    Logger::log("[文件][lib] ReFileSyncMediaStateCommand result=" + Logger::quote(JsonParser::toString(state)));
     fileModel->updateFileStatus(state.id, state.status);
     const auto media = fileModel->getMedia(state.id);
     if (!media)
@@ -103,7 +103,7 @@ void ReFileAssignFileCommand::execute() {
 
 void ReFileRemoveFileCommand::execute() {
     const auto& removed = std::get<RemovedFile>(event().result);
-    Logger::log("[文件][lib] ReFileRemoveFileCommand result=" + JsonParser::toString(removed));
+    Logger::log("[文件][lib] ReFileRemoveFileCommand result=" + Logger::quote(JsonParser::toString(removed)));
     const int fileId = removed.fileId;
     if (const auto room = ownRoom(); room && fileId != 0) {
         if (fileId == room->focusDocumentId)
@@ -115,7 +115,7 @@ void ReFileRemoveFileCommand::execute() {
 }
 
 void ReFileAddFileCommand::execute() {
-    Logger::log("[文件][lib] ReFileAddFileCommand result=" + JsonParser::toString(event().result));
+    Logger::log("[文件][lib] ReFileAddFileCommand result=" + Logger::quote(JsonParser::toString(event().result)));
     const FileList& files = event().result.files;
     for (const auto& file : files) {
         if (file->roomId == 0)

@@ -124,7 +124,7 @@ void SeMeetingConnectCommand::execute() {
 
 void ReMeetingConnectedCommand::execute() {
     const auto& reply = std::get<LoginReply>(event().obj);
-    Logger::log("[登录][lib] ReMeetingConnectedCommand " + JsonParser::toString(reply));
+    Logger::log("[登录][lib] ReMeetingConnectedCommand " + Logger::quote(JsonParser::toString(reply)));
     closeOwnVideo();
     storeOwnUser(reply.user);
     storeSessionState(reply);

@@ -16,7 +16,7 @@ void ReMessageNotifyCommand::execute() {
 
     switch (notice.type) {
     case MessageType::MSG_SERVER_VERSION:
-        Logger::log("服务器端版本:" + notice.msg);
+        Logger::log("服务器端版本:" + Logger::quote(notice.msg));
         sendMsgEvent(MessageEvent::SERVER_VERSION, notice.msg);
         break;
     case MessageType::MSG_CLASS_END:
@@ -57,7 +57,7 @@ QString ReMessageNotifyCommand::getRemain5Msg(QString text) const {
 }
 
 void ReMessageNotifyCommand::showTip(const QString& text) {
-    Logger::log_fc("消息", "msg:" + text);
+    Logger::log_fc("消息", "msg:" + Logger::quote(text));
     if (!text.isEmpty())
         sendMsgEvent(MessageEvent::SYSTEM_TIP, text);
 }

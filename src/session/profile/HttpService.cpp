@@ -53,7 +53,7 @@ void HttpService::fetch(Handle download, const QString& addressSuffix) {
 }
 
 void HttpService::readPollAnswer(Handle download, const QByteArray& answer) {
-    Logger::log("loader.data  onComplete2:" + QString::fromUtf8(answer));
+    Logger::log("loader.data  onComplete2:" + Logger::quote(QString::fromUtf8(answer)));
     switch (JobCode{QJsonDocument::fromJson(answer).object().value("code").toInt(-1)}) {
     case JobCode::DONE: return complete(download, "success");
     case JobCode::QUEUED:

@@ -46,9 +46,9 @@ void GetUserPhotoFromHttp::download(QString& photoUrl) {
     if (photoUrl.isEmpty())
         return;
     if (isOldDefaultPhoto(photoUrl))
-        return Logger::warn("GetUserPhotoFromHttp 默认的旧头像" + photoUrl);
+        return Logger::warn("GetUserPhotoFromHttp 默认的旧头像" + Logger::quote(photoUrl));
 
-    Logger::log("GetUserPhotoFromHttp 用户头像地址" + photoUrl);
+    Logger::log("GetUserPhotoFromHttp 用户头像地址" + Logger::quote(photoUrl));
     const QString url = ClientConfig::addVersion2Url(photoUrl, cacheBuster());
     dispatch(loadStart(url));
     httpService->load({.url = url,

@@ -30,7 +30,7 @@ PackFileCmdOt_1 readAssignment(ByteBuffer& in) {
 
 std::shared_ptr<FileVO> readAddedFile(ByteBuffer& in) {
     auto file = PackFileUtils::onFileUnPack(in);
-    Logger::log("FilePacker  addFile fileId=" + QString::number(file->id) + "pathurl=" + file->pathUrl);
+    Logger::log("FilePacker  addFile fileId=" + QString::number(file->id) + "pathurl=" + Logger::quote(file->pathUrl));
     return file;
 }
 

@@ -38,7 +38,8 @@ void writeTail(const MediaVO& media, ByteBuffer& out) {
 
 void readHeadAfterId(ByteBuffer& in, FileVO& file) {
     file.fileName = in.readUtf();
-    Logger::log("PackFileUtils onFileUnPack file.fileName=" + file.fileName + "file.id=" + QString::number(file.id));
+    Logger::log("PackFileUtils onFileUnPack file.fileName=" + Logger::quote(file.fileName) +
+                "file.id=" + QString::number(file.id));
     file.relativePath = in.readUtf();
     file.pictureUrl = in.readUtf();
     file.fileType = FileType{in.readI16()};

@@ -62,7 +62,7 @@ void SeSystemSyncTabCommand::execute() {
 
 void ReSystemSyncNavTabCommand::execute() {
     const auto& change = std::get<NavTabChange>(event().value);
-    Logger::log("ReSystemSyncNavTab4Web:" + JsonParser::toString(change));
+    Logger::log("ReSystemSyncNavTab4Web:" + Logger::quote(JsonParser::toString(change)));
     if (const auto room = ownRoom(); room && checkTab(change.focusNavigationTab)) {
         room->focusNavigationTab = change.focusNavigationTab;
         showTab(change.focusNavigationTab);
