@@ -1,0 +1,272 @@
+// What one message from another user costs the application thread, at its costliest form, for each kind of message.
+
+#include "bench/support/Figures.h"
+#include "bench/support/LargestTexts.h"
+#include "bench/support/Measuring.h"
+#include "chat/view/effects/VqChatMagicAnimateView.h"
+#include "events/packer/PackMeetingEvents.h"
+#include "rehearsal/ChatLine.h"
+#include "support/Scribbles.h"
+#include "support/WhiteboardTest.h"
+#include "view/top/TopButtonView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace velquo::bench {
+namespace {
+
+using namespace test;
+using rehearsal::ChatLine;
+using enum ChatContentType;
+
+/// As many of the piece's objects as fit into one frame of 64 KiB, the size of the longest text.
+constexpr int TRACK_POINTS = 8'000, OBJECTS = 950, VOTE_ROWS = 3'000, DRAWN_IDS = 16'000;
+constexpr int CROWD = 1'000, FIRST_CLASSMATE = 100;
+constexpr rehearsal::MessageId VOTE_START{7, 4}, VOTE_RESULTS{7, 6}, ROLL_CALL{7, 7}, VOTE_STOP{7, 18};
+
+/// The costliest of the texts that these messages carry, whose cost the chat list's figures show.
+const QStringList& costlyTexts() {
+    static const QStringList texts{
+        largestEmojiLine(),
+        longestTextOf("发送表情：酷"),
+        longestTextOf("<font size='19'>a字<b>я</b><u>w</u></font>"),
+    };
+    return texts;
+}
+
+/// The whole client at the whiteboard in a class of a thousand, with the chat column open.
+class Class : public WhiteboardTest {
+public:
+    explicit Class(int sizeClass) {
+        for (int userId = FIRST_CLASSMATE; userId < FIRST_CLASSMATE + CROWD; ++userId)
+            classroom.join({.id = userId});
+        enterAndLook({.sizeClass = sizeClass});
+        tap(find<VqChatMessageBtnView>());
+        advance(1s);
+        stage->render();
+        bus().addEventListener(PackHeartBeatEvent::HEART, [this](Event&) { hasBeat_ = true; });
+    }
+    ~Class() override { TearDown(); }
+
+    /// This thread's processor time from sending to the painted stage, and on through the next frame, with the
+    /// stand-in server's share. `isShown` tells when what comes later than the message itself has come.
+    Seconds cost(const std::function<void()>& send, const std::function<bool()>& isShown) {
+        const Seconds start = cpuTime(CLOCK_THREAD_CPUTIME_ID);
+        hasBeat_ = false;
+        send();
+        // The client handles its frames in order.
+        server.send(rehearsal::Message::heartReply());
+        if (!waitUntil([&] { return hasBeat_ && isShown(); }))
+            throw std::runtime_error("The message did not show");
+        stage->render();
+        Clock::advance(33ms);
+        settle();
+        stage->render();
+        return cpuTime(CLOCK_THREAD_CPUTIME_ID) - start;
+    }
+
+    void chat(int userId, const QString& content, ChatContentType type) {
+        classroom.sendFrom(userId, ChatLine::ID, ChatLine{userId, user(userId).nickName, content, type}.payload());
+    }
+
+    int nextId = FIRST_CLASSMATE + CROWD;
+
+    using ClassroomTest::classroom, ClassroomTest::drawings, ClassroomTest::server, ClassroomTest::sync,
+        ClassroomTest::SELF, ClassroomTest::TEACHER, StageDriver::findAll;
+
+private:
+    void TestBody() override {}
+
+    bool hasBeat_ = false;
+};
+
+/// One kind of message in its costliest form.
+struct Kind {
+    std::string name;
+    std::function<void(Class&)> send;
+    std::function<bool(Class&)> isShown = [](Class&) { return true; };
+    /// Sets the scene before each one, unmeasured.
+    std::function<void(Class&)> prepare = [](Class&) {};
+};
+
+Drawing drawingOf(std::vector<Drawn> objects) {
+    return {.objects = std::move(objects)};
+}
+
+std::vector<Drawn> manyRectangles(Class& room) {
+    std::mt19937 random{3};
+    std::uniform_real_distribution<double> x{0, 1900}, y{0, 1400};
+    std::vector<Drawn> objects;
+    for (int index = 0; index < OBJECTS; ++index) {
+        const QPointF corner{x(random), y(random)};
+        objects.push_back(
+            {.id = room.nextId++, .type = PaintToolType::RECTANGE, .points = {corner, corner + QPointF{120, 80}}});
+    }
+    return objects;
+}
+
+Payload voteResults() {
+    Payload rows = Payload{}.i8(4).i32(VOTE_ROWS);
+    for (int row = 0; row < VOTE_ROWS; ++row)
+        rows.i32(FIRST_CLASSMATE + row % CROWD).utf(QString("同学%1").arg(row)).i8(1 + row % 15);
+    return rows;
+}
+
+Payload rollCall() {
+    Payload draw = Payload{}.i8(1).flag(true).i32(DRAWN_IDS);
+    for (int index = 0; index < DRAWN_IDS; ++index)
+        draw.i32(FIRST_CLASSMATE + index % CROWD);
+    return draw;
+}
+
+/// Each of the chat's content types but plain lines, whose figures are the chat list's.
+void addChatKinds(std::vector<Kind>& kinds) {
+    constexpr int CLASSMATE = FIRST_CLASSMATE;
+    const auto hasMagic = [](Class& room) {
+        const auto effects = room.findAll<VqChatMagicAnimateView>();
+        return !effects.empty() && effects.back()->numChildren() > 0;
+    };
+    kinds.push_back({"magicSmiley", [](Class& room) { room.chat(CLASSMATE, "ms20", CHAT_TYPE_MAGIC); }, hasMagic});
+    for (int index = 0; index < costlyTexts().size(); ++index) {
+        const QString& text = costlyTexts()[index];
+        const std::string suffix = std::to_string(index);
+        kinds.push_back(
+            {"redBalloon" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, CHAT_TYPE_RED_BLOONS); }});
+        kinds.push_back(
+            {"blueBalloon" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, CHAT_TYPE_BLUE_BLOONS); }});
+        kinds.push_back({"notice" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, DOWN_TYPE_TIEM); }});
+        // Only their sender lists these two.
+        kinds.push_back(
+            {"ownMark" + suffix, [text](Class& room) { room.chat(Class::SELF, text, CHAT_TYPE_BIAO_ZHU); }});
+        kinds.push_back(
+            {"ownAssistantCall" + suffix, [text](Class& room) { room.chat(Class::SELF, text, CHAT_TYPE_AT_VELQUO); }});
+    }
+}
+
+void addDrawingKinds(std::vector<Kind>& kinds) {
+    kinds.push_back({"longestTrack", [](Class& room) {
+                         std::mt19937 random{static_cast<unsigned>(room.nextId)};
+                         QPolygonF track;
+                         while (track.size() < TRACK_POINTS)
+                             track += scribble(random, {2048, 1536});
+                         track.resize(TRACK_POINTS);
+                         room.drawings.draw(Class::TEACHER,
+                                            drawingOf({{.id = room.nextId++, .points = QList<QPointF>{track}}}));
+                     }});
+    kinds.push_back(
+        {"mostObjects", [](Class& room) { room.drawings.draw(Class::TEACHER, drawingOf(manyRectangles(room))); }});
+    for (const auto& [name, piece] : {std::pair{"longestBoardText", "字"}, std::pair{"longestBoardEmoji", "😀"}})
+        kinds.push_back(
+            {name, [text = longestTextOf(piece)](Class& room) {
+                 room.drawings.draw(
+                     Class::TEACHER,
+                     drawingOf(
+                         {{.id = room.nextId++, .type = PaintToolType::TEXT, .position = {100, 100}, .text = text}}));
+             }});
+}
+
+void addClassKinds(std::vector<Kind>& kinds) {
+    const QString longest = longestTextOf("名");
+    kinds.push_back({"joinWithLongestName",
+                     [longest](Class& room) { room.classroom.join({.id = room.nextId++, .nickName = longest}); }});
+    kinds.push_back({"fileWithLongestName", [longest](Class& room) {
+                         room.classroom.addFile({.id = room.nextId++, .name = longest, .path = "a.pdf"});
+                     }});
+    const auto intoGroups = [](Class& room) {
+        std::vector<rehearsal::Classroom::Group> groups(20);
+        for (int userId = FIRST_CLASSMATE; userId < FIRST_CLASSMATE + CROWD; ++userId)
+            groups[userId % groups.size()].push_back(userId);
+        groups.front().push_back(Class::SELF);
+        room.classroom.regroup(groups);
+    };
+    const auto outOfGroups = [](Class& room) { room.classroom.regroup({}); };
+    kinds.push_back({.name = "intoTwentyGroups", .send = intoGroups, .prepare = outOfGroups});
+    kinds.push_back({.name = "outOfGroups", .send = outOfGroups, .prepare = intoGroups});
+
+    const auto startVote = [](const QString& question) {
+        return [question](Class& room) {
+            room.classroom.sendFrom(Class::TEACHER, VOTE_START, Payload{}.i8(2).i8(4).i32(15).utf(question));
+        };
+    };
+    const auto stopVote = [](Class& room) { room.classroom.sendFrom(Class::TEACHER, VOTE_STOP); };
+    kinds.push_back({.name = "voteWithLongestQuestion", .send = startVote(longest), .prepare = stopVote});
+    kinds.push_back(
+        {.name = "voteResultsOfMostRows",
+         .send = [rows = voteResults()](Class& room) { room.classroom.sendFrom(Class::TEACHER, VOTE_RESULTS, rows); },
+         .prepare =
+             [=](Class& room) {
+                 startVote("?")(room);
+                 stopVote(room);
+             }});
+    kinds.push_back({"rollCallOfMostUsers",
+                     [draw = rollCall()](Class& room) { room.classroom.sendFrom(Class::TEACHER, ROLL_CALL, draw); }});
+    kinds.push_back({"noticeWithLongestText",
+                     [longest](Class& room) { room.classroom.notify(MessageType::MSG_SERVER_VERSION, longest); }});
+}
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> all = [] {
+        std::vector<Kind> list;
+        addChatKinds(list);
+        addDrawingKinds(list);
+        addClassKinds(list);
+        return list;
+    }();
+    return all;
+}
+
+constexpr std::array SIZE_CLASSES{1, 2};
+
+std::string benchmarkOf(const Kind& kind, int sizeClass) {
+    return "message/" + kind.name + "/" + std::to_string(sizeClass);
+}
+
+void measureKind(benchmark::State& state, const Kind* kind, int sizeClass) {
+    Class room{sizeClass};
+    for (auto _ : state) {
+        kind->prepare(room);
+        room.sync();
+        const Seconds cost = room.cost([&] { kind->send(room); }, [&] { return kind->isShown(room); });
+        state.SetIterationTime(cost.count());
+        state.counters["costliest_ms"] = std::max<double>(state.counters["costliest_ms"], cost / 1ms);
+        // What the client asks for in answer is measured as a message of its own.
+        room.sync();
+    }
+}
+
+const bool kindsAreRegistered = [] {
+    for (const Kind& kind : kinds()) {
+        for (const int sizeClass : SIZE_CLASSES)
+            benchmark::RegisterBenchmark(benchmarkOf(kind, sizeClass).c_str(), measureKind, &kind, sizeClass)
+                ->Iterations(5)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+/// Not measured when any of them is not.
+double costliestMessage(const Results& results) {
+    double costliest = 0;
+    for (const Kind& kind : kinds()) {
+        for (const int sizeClass : SIZE_CLASSES) {
+            const double time = results.counter(benchmarkOf(kind, sizeClass), "costliest_ms");
+            if (std::isnan(time))
+                return time;
+            costliest = std::max(costliest, time);
+        }
+    }
+    return costliest;
+}
+
+} // namespace
+
+std::vector<Figure> figures(const Results& results) {
+    return {
+        {"Messages: the costliest of any kind", costliestMessage(results), AT_MOST, 16, "ms"},
+    };
+}
+
+} // namespace velquo::bench
