@@ -6,9 +6,6 @@
 #include <QFile>
 #include <QRegularExpression>
 
-#include <future>
-#include <thread>
-
 namespace velquo::bench {
 namespace {
 
@@ -21,6 +18,27 @@ constexpr QPoint ACCEPT_CAMERA{671, 464}, MICROPHONE_SWITCH{90, 421};
 void await(const char* what, const std::function<bool()>& condition) {
     if (!test::waitUntil(condition))
         throw std::runtime_error(std::string("Waited in vain for ") + what);
+}
+
+StallWatch::StallWatch(WindowPinger& pinger) {
+    std::packaged_task watch{[&pinger](const std::stop_token& stop) {
+        Seconds longest{};
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
+            longest = std::max(longest, pinger.ping());
+        return longest;
+    }};
+    longest_ = watch.get_future();
+    watcher_ = std::jthread{std::move(watch)};
+}
+
+StallWatch::~StallWatch() {
+    watcher_.request_stop();
+}
+
+Milliseconds StallWatch::longest() {
+    watcher_.request_stop();
+    watcher_.join();
+    return longest_.get();
 }
 
 Student::Student(Venue& venue, Pad::Options options) : venue_(venue) {
@@ -54,19 +72,10 @@ double Student::statusField(const QString& field) {
 }
 
 Milliseconds Student::longestStall(const std::function<void()>& action) {
-    std::packaged_task watch{[this](const std::stop_token& stop) {
-        Seconds longest{};
-        for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms))
-            longest = std::max(longest, pinger_->ping());
-        return longest;
-    }};
-    auto longest = watch.get_future();
-    {
-        const std::jthread watcher{std::move(watch)};
-        action();
-        runFor(1s);
-    }
-    return longest.get();
+    StallWatch watch{*pinger_};
+    action();
+    runFor(1s);
+    return watch.longest();
 }
 
 void Student::switchOnMicrophoneAndCamera() {

@@ -7,7 +7,9 @@
 #include "support/VirtualScreen.h"
 
 #include <functional>
+#include <future>
 #include <optional>
+#include <thread>
 
 namespace velquo::bench {
 
@@ -22,6 +24,22 @@ struct Venue {
     test::VirtualScreen screen;
     test::SoundServer sound;
     rehearsal::Lesson lesson;
+};
+
+/// Pings a window every millisecond while it lives, and keeps the longest wait for an answer.
+class StallWatch {
+public:
+    explicit StallWatch(WindowPinger& pinger);
+    ~StallWatch();
+    StallWatch(const StallWatch&) = delete;
+    StallWatch& operator=(const StallWatch&) = delete;
+
+    /// Stops pinging.
+    Milliseconds longest();
+
+private:
+    std::future<Seconds> longest_;
+    std::jthread watcher_;
 };
 
 /// The real program, launched by address and live in the class, watched from outside.
@@ -41,6 +59,8 @@ public:
 
     /// The longest that the window leaves a ping unanswered while `action` runs, and for a moment after it.
     Milliseconds longestStall(const std::function<void()>& action);
+    /// Watches from now on.
+    [[nodiscard]] StallWatch watch() { return StallWatch{*pinger_}; }
 
     void switchOnMicrophoneAndCamera();
     /// Withdraws both rights, which ends the own streams.
