@@ -54,6 +54,20 @@ TEST_F(ReceivingTest, MessagesBehindAClosedColumnAreCountedAndTheLatestKept) {
     EXPECT_EQ(lines(), QStringList{"27"});
 }
 
+TEST_F(ReceivingTest, MessagesOfOneTurnAreListedInOrderAndOnlyTheLatestAreBuilt) {
+    enterClass();
+    receive(CLASSMATE, "before");
+    QStringList contents;
+    for (int number = 1; number <= 25; ++number) {
+        contents << QString::number(number);
+        raise(PackChatEvent{PackChatEvent::PACK_CHAT_RECEIVE,
+                            {.userId = CLASSMATE, .content = contents.last(), .nickName = "Mate"}});
+    }
+    test::settle();
+    EXPECT_EQ(lines(), contents.last(20));
+    EXPECT_EQ(findAll<VqChatItemView>().size(), 20U);
+}
+
 TEST_F(ReceivingTest, EachKindReachesTheListOfThoseItIsFor) {
     enterClass();
     receive(404, "from a stranger");
@@ -78,6 +92,7 @@ TEST_F(ReceivingTest, TheFilterKeepsTheTeacherMarksAndTips) {
     receive(9, "support");
     receive(SELF, "#1#", CHAT_TYPE_BIAO_ZHU);
     raise(MessageEvent{MessageEvent::SYSTEM_TIP, QString{"tip"}});
+    test::settle();
     EXPECT_EQ(lines(), (QStringList{"teacher", "已记录标注 #1#", "tip"}));
     tap(Tool::ONLY_TEACHER);
     EXPECT_EQ(lines(), (QStringList{"before", "teacher", "support", "已记录标注 #1#", "tip"}));

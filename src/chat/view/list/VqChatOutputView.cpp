@@ -3,11 +3,16 @@
 #include "chat/view/list/ChatItemViews.h"
 #include "configs/layout/VqUILayoutManager.h"
 #include "kxlibrary/core/KxApp.h"
+#include "platform/events/EventLoop.h"
+#include "platform/time/Clock.h"
 #include "ui/VqBoxes.h"
 #include "ui/drag/VqScrollList.h"
 
 namespace velquo {
 namespace {
+
+/// How long building items may hold the thread in one turn, unless the first one takes longer.
+constexpr Clock::Duration BUILDING_TIME = 8ms;
 
 std::shared_ptr<IChatItemView> makeItem(ChatContentType type) {
     switch (type) {
@@ -45,7 +50,7 @@ void VqChatOutputView::addItem(const ChatShowVO& record) {
         records_.pop_front();
     records_.push_back(record);
     if (passesFilter(record))
-        show(record);
+        queue(record);
 }
 
 void VqChatOutputView::clear() {
@@ -79,11 +84,36 @@ void VqChatOutputView::show(const ChatShowVO& record) {
     KxApp::render().callLater({this, &VqChatOutputView::redraw});
 }
 
+void VqChatOutputView::queue(const ChatShowVO& record) {
+    if (std::ssize(queued_) == CHAT_MAX_NUM)
+        queued_.pop_front();
+    queued_.push_back(record);
+    KxApp::render().callLater({this, &VqChatOutputView::showQueued});
+}
+
+void VqChatOutputView::showQueued() {
+    const Clock::Duration start = Clock::sinceStart();
+    while (!queued_.empty() && !destroyed()) {
+        show(queued_.front());
+        queued_.pop_front();
+        if (Clock::sinceStart() - start >= BUILDING_TIME)
+            break;
+    }
+    // In a later turn, after the input and the screen have had theirs.
+    if (!queued_.empty() && !destroyed())
+        post({this, &VqChatOutputView::showQueuedLater});
+}
+
+void VqChatOutputView::showQueuedLater() {
+    KxApp::render().callLater({this, &VqChatOutputView::showQueued});
+}
+
 void VqChatOutputView::relist() {
     box_->removeAllChild();
+    queued_.clear();
     for (const ChatShowVO& record : records_) {
         if (passesFilter(record))
-            show(record);
+            queue(record);
     }
     KxApp::render().callLater({this, &VqChatOutputView::redraw});
 }

@@ -11,6 +11,9 @@ class VqScrollList;
 class VqVBox;
 
 /// The message list: the latest messages, the only-teacher filter and the count of unread messages.
+///
+/// Items are built a few at a time, turn by turn of the event loop, so that a flood of costly messages leaves the
+/// thread free between them; a message that later ones push out of the list before its turn is never built.
 class VqChatOutputView : public VqSprite {
 public:
     static constexpr int CHAT_MAX_NUM = 20;
@@ -35,11 +38,16 @@ private:
     void setUnreadCount(int count);
     bool passesFilter(const ChatShowVO& record) const;
     void show(const ChatShowVO& record);
+    void queue(const ChatShowVO& record);
+    void showQueued();
+    void showQueuedLater();
     void relist();
     void redraw();
 
     /// Oldest first, whatever the filter.
     std::deque<ChatShowVO> records_;
+    /// Those that pass the filter and have no item yet, oldest first.
+    std::deque<ChatShowVO> queued_;
     bool isOnlyTeacher_ = false;
     int unreadCount_ = 0;
     std::shared_ptr<VqScrollList> scrollList_;
