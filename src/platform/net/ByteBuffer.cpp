@@ -100,7 +100,10 @@ double ByteBuffer::readF32() {
 
 QString ByteBuffer::readUtf() {
     const qsizetype size = read<quint16>();
-    return QString::fromUtf8(take(size), size);
+    QString text = QString::fromUtf8(take(size), size);
+    // The decoder makes room for a character a byte, and a received text may be kept for the whole class.
+    text.squeeze();
+    return text;
 }
 
 QByteArray ByteBuffer::readBytes(qsizetype count) {
