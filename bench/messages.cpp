@@ -12,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 namespace velquo::bench {
 namespace {
 
@@ -247,18 +245,13 @@ const bool kindsAreRegistered = [] {
     return true;
 }();
 
-/// Not measured when any of them is not.
 double costliestMessage(const Results& results) {
-    double costliest = 0;
+    std::vector<double> costs;
     for (const Kind& kind : kinds()) {
-        for (const int sizeClass : SIZE_CLASSES) {
-            const double time = results.counter(benchmarkOf(kind, sizeClass), "costliest_ms");
-            if (std::isnan(time))
-                return time;
-            costliest = std::max(costliest, time);
-        }
+        for (const int sizeClass : SIZE_CLASSES)
+            costs.push_back(results.counter(benchmarkOf(kind, sizeClass), "costliest_ms"));
     }
-    return costliest;
+    return highestOf(costs);
 }
 
 } // namespace

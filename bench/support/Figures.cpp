@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velquo::bench {
@@ -20,6 +21,16 @@ QString amount(double value, const QString& unit) {
 double Results::counter(const std::string& benchmark, const std::string& name) const {
     const auto found = values_.find(benchmark);
     return found == values_.end() ? NAN : found->second.at(name);
+}
+
+double highestOf(const std::vector<double>& values) {
+    double highest = 0;
+    for (const double value : values) {
+        if (std::isnan(value))
+            return value;
+        highest = std::max(highest, value);
+    }
+    return highest;
 }
 
 QString Figure::row() const {

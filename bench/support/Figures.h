@@ -29,6 +29,9 @@ private:
     std::map<std::string, Values> values_;
 };
 
+/// The largest of the values; not measured (NaN) when any of them is not.
+[[nodiscard]] double highestOf(const std::vector<double>& values);
+
 enum Bound { AT_MOST, AT_LEAST };
 
 /// A measured value and the target that it should meet.
