@@ -19,6 +19,8 @@ int Container::getChildIndex(const std::shared_ptr<Node>& child) const {
 }
 
 std::shared_ptr<Node> Container::findChild(const QString& name) const {
+    if (!name.isEmpty() && !nameCounts_.contains(name))
+        return nullptr;
     const auto found = std::ranges::find(children_, name, &Node::name);
     return found == children_.end() ? nullptr : *found;
 }
@@ -78,6 +80,7 @@ void Container::attach(const std::shared_ptr<Node>& child, int index) {
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    countName(child->name(), 1);
     child->shownExtent_.reset();
     if (cache_)
         cache_->childInserted(index);
@@ -92,10 +95,20 @@ void Container::detach(Node& child) {
     if (cache_)
         cache_->childRemoved(place - children_.begin(), covered);
     child.parent_ = nullptr;
+    countName(child.name(), -1);
     children_.erase(place);
     child.markChanged();
     markLowerChildren();
     markPath();
+}
+
+void Container::countName(const QString& name, int change) {
+    if (name.isEmpty())
+        return;
+    if (const int count = nameCounts_.value(name) + change; count > 0)
+        nameCounts_.insert(name, count);
+    else
+        nameCounts_.remove(name);
 }
 
 bool Container::belongsOnStage(const Node& node) {

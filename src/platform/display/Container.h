@@ -2,6 +2,8 @@
 
 #include "platform/display/Node.h"
 
+#include <QHash>
+
 #include <concepts>
 
 namespace velquo {
@@ -63,7 +65,13 @@ private:
     static bool belongsOnStage(const Node& node);
     static void announce(const std::shared_ptr<Node>& node);
 
+    friend class Node;
+    void countName(const QString& name, int change);
+
     std::vector<std::shared_ptr<Node>> children_;
+    /// How many children bear each name but the empty one, so that a name that none bears is found missing at once
+    /// among thousands of children.
+    QHash<QString, int> nameCounts_;
     bool mouseChildren_ = true;
 };
 

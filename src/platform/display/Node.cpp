@@ -12,6 +12,14 @@ namespace velquo {
 
 Node::Node() = default;
 
+void Node::setName(QString name) {
+    if (parent_)
+        parent_->countName(name_, -1);
+    name_ = std::move(name);
+    if (parent_)
+        parent_->countName(name_, 1);
+}
+
 Node::~Node() {
     if (mask_) {
         mask_->maskedNode_ = nullptr;

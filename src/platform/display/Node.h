@@ -38,7 +38,7 @@ public:
     ~Node() override;
 
     const QString& name() const { return name_; }
-    void setName(QString name) { name_ = std::move(name); }
+    void setName(QString name);
 
     // The tree
 

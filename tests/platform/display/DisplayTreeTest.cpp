@@ -28,6 +28,21 @@ protected:
     std::shared_ptr<Sprite> root = named("root"), left = named("left"), leaf = named("leaf"), right = named("right");
 };
 
+TEST_F(DisplayTreeTest, AChildIsFoundByTheNameItBearsNow) {
+    const auto twin = root->addChild(named("left"));
+    EXPECT_EQ(root->getChildByName("left"), left);
+    left->setName("former");
+    EXPECT_EQ(root->getChildByName("left"), twin);
+    EXPECT_EQ(root->getChildByName("former"), left);
+    root->removeChild(twin);
+    EXPECT_EQ(root->getChildByName("left"), nullptr);
+    right->addChild(twin);
+    EXPECT_EQ(right->getChildByName("left"), twin);
+    twin->setName({});
+    EXPECT_EQ(right->getChildByName("left"), nullptr);
+    EXPECT_EQ(right->getChildByName(""), twin);
+}
+
 TEST_F(DisplayTreeTest, AnnouncesEveryNodeOfASubtreeParentsFirst) {
     stage->addChild(root);
     EXPECT_EQ(takeHeard(), "+root +left +leaf +right");
