@@ -36,7 +36,7 @@ void chatFlood(benchmark::State& state) {
         StallWatch watch = student.watch();
         for (int count = 0; count < LINES_A_SECOND * FLOOD_TIME / 1s; ++count) {
             classroom.sendFrom(MIA, ChatLine::ID, line);
-            runFor(1s / LINES_A_SECOND);
+            runFor(Seconds{1s} / LINES_A_SECOND);
         }
         // The client handles its messages in order, so its answer to one more shows that it has handled the flood.
         const Milliseconds end = now();
