@@ -5,6 +5,7 @@
 #include "bench/support/Measuring.h"
 #include "chat/view/effects/VqChatMagicAnimateView.h"
 #include "events/packer/PackMeetingEvents.h"
+#include "paint/tools/PaintSprite.h"
 #include "rehearsal/ChatLine.h"
 #include "support/Scribbles.h"
 #include "support/WhiteboardTest.h"
@@ -72,7 +73,7 @@ public:
     int nextId = FIRST_CLASSMATE + CROWD;
 
     using ClassroomTest::classroom, ClassroomTest::drawings, ClassroomTest::server, ClassroomTest::sync,
-        ClassroomTest::SELF, ClassroomTest::TEACHER, StageDriver::findAll;
+        ClassroomTest::SELF, ClassroomTest::TEACHER, StageDriver::findAll, WhiteboardTest::canvas;
 
 private:
     void TestBody() override {}
@@ -143,8 +144,14 @@ void addChatKinds(std::vector<Kind>& kinds) {
     }
 }
 
+/// The last object that the kind has drawn is on the board.
+bool isDrawn(Class& room) {
+    return PaintSprite::find(*room.canvas(), room.nextId - 1) != nullptr;
+}
+
 void addDrawingKinds(std::vector<Kind>& kinds) {
-    kinds.push_back({"longestTrack", [](Class& room) {
+    kinds.push_back({"longestTrack",
+                     [](Class& room) {
                          std::mt19937 random{static_cast<unsigned>(room.nextId)};
                          QPolygonF track;
                          while (track.size() < TRACK_POINTS)
@@ -152,17 +159,21 @@ void addDrawingKinds(std::vector<Kind>& kinds) {
                          track.resize(TRACK_POINTS);
                          room.drawings.draw(Class::TEACHER,
                                             drawingOf({{.id = room.nextId++, .points = QList<QPointF>{track}}}));
-                     }});
-    kinds.push_back(
-        {"mostObjects", [](Class& room) { room.drawings.draw(Class::TEACHER, drawingOf(manyRectangles(room))); }});
+                     },
+                     isDrawn});
+    kinds.push_back({"mostObjects",
+                     [](Class& room) { room.drawings.draw(Class::TEACHER, drawingOf(manyRectangles(room))); },
+                     isDrawn});
     for (const auto& [name, piece] : {std::pair{"longestBoardText", "字"}, std::pair{"longestBoardEmoji", "😀"}})
         kinds.push_back(
-            {name, [text = longestTextOf(piece)](Class& room) {
+            {name,
+             [text = longestTextOf(piece)](Class& room) {
                  room.drawings.draw(
                      Class::TEACHER,
                      drawingOf(
                          {{.id = room.nextId++, .type = PaintToolType::TEXT, .position = {100, 100}, .text = text}}));
-             }});
+             },
+             isDrawn});
 }
 
 void addClassKinds(std::vector<Kind>& kinds) {
