@@ -5,8 +5,9 @@
 namespace velquo {
 namespace {
 
+/// Only pictures count: bytes are small, or taken away as soon as they are decoded.
 qint64 sizeOf(const BulkLoader::Content& content) {
-    return content.bytes.size() + content.picture.sizeInBytes();
+    return content.picture.sizeInBytes();
 }
 
 } // namespace
@@ -91,12 +92,15 @@ void BulkLoader::keep(Content content) {
 }
 
 void BulkLoader::dropBeyondBound(const QString& newest) {
-    while (keptBytes_ > maxBytes_ && contents_.size() > 1) {
+    while (keptBytes_ > maxBytes_) {
         auto oldest = contents_.cend();
         for (auto kept = contents_.cbegin(); kept != contents_.cend(); ++kept) {
-            if (kept.key() != newest && (oldest == contents_.cend() || kept->lastUse < oldest->lastUse))
+            const bool isCandidate = kept.key() != newest && !kept->content.picture.isNull();
+            if (isCandidate && (oldest == contents_.cend() || kept->lastUse < oldest->lastUse))
                 oldest = kept;
         }
+        if (oldest == contents_.cend())
+            return;
         remove(oldest.key());
     }
 }

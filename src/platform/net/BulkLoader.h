@@ -11,15 +11,15 @@
 
 namespace velquo {
 
-/// Loads a batch of web addresses, one after the other, and keeps what it has loaded, up to a number of bytes: beyond
-/// them it drops what was found longest ago.
+/// Loads a batch of web addresses, one after the other, and keeps what it has loaded. Pictures are kept up to a number
+/// of bytes: beyond them it drops the picture that was found longest ago.
 class BulkLoader : public Object {
 public:
     enum class Kind { BYTES, PICTURE };
 
     static constexpr qint64 UNBOUNDED = std::numeric_limits<qint64>::max();
 
-    /// The content that was loaded last is always kept, however large.
+    /// The picture that was loaded last is always kept, however large.
     explicit BulkLoader(qint64 maxBytes = UNBOUNDED) : maxBytes_(maxBytes) {}
 
     struct Item {
@@ -52,7 +52,7 @@ private:
     void onDecoded(const QImage& picture);
     void keep(Content content);
     void fail(const LoadError& error);
-    /// Drops what was found longest ago, but never `newest`, until the rest fits.
+    /// Drops the pictures that were found longest ago, but never `newest`, until the rest fit.
     void dropBeyondBound(const QString& newest);
 
     struct Kept {

@@ -133,15 +133,17 @@ TEST_F(LoadersTest, ABatchEndsWithItsLastItemOrItsFirstFailure) {
     EXPECT_FALSE(bulk.find(text) || bulk.find(picture));
 }
 
-TEST_F(LoadersTest, ABoundedLoaderDropsWhatWasFoundLongestAgo) {
-    // A decoded picture of 10 x 10 takes 400 bytes; two fit.
+TEST_F(LoadersTest, ABoundedLoaderDropsThePictureFoundLongestAgo) {
+    // A decoded picture of 10 x 10 takes 400 bytes; two fit. Bytes do not count.
     BulkLoader bulk{900};
     const auto load = [&](const QString& name, QSize size = {10, 10}) {
-        const QString url = nginx.serve(name, pictureFile(size, Qt::red));
-        bulk.load({{.url = url, .kind = BulkLoader::Kind::PICTURE}}, [] {}, [] {});
+        const bool isText = name.endsWith(".txt");
+        const QString url = nginx.serve(name, isText ? QByteArray(1000, 'x') : pictureFile(size, Qt::red));
+        bulk.load({{.url = url, .kind = isText ? BulkLoader::Kind::BYTES : BulkLoader::Kind::PICTURE}}, [] {}, [] {});
         EXPECT_TRUE(waitUntil([&] { return !bulk.isRunning(); }));
         return url;
     };
+    const QString text = load("a.txt");
     const QString first = load("a.png"), second = load("b.png");
     EXPECT_TRUE(bulk.find(first));
     const QString third = load("c.png");
@@ -149,7 +151,7 @@ TEST_F(LoadersTest, ABoundedLoaderDropsWhatWasFoundLongestAgo) {
     EXPECT_FALSE(bulk.find(second));
 
     const QString large = load("d.png", {20, 20});
-    EXPECT_TRUE(bulk.find(large));
+    EXPECT_TRUE(bulk.find(large) && bulk.find(text));
     EXPECT_FALSE(bulk.find(first) || bulk.find(third));
 }
 
