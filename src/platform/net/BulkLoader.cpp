@@ -2,12 +2,20 @@
 
 #include "platform/events/EventLoop.h"
 
+#include <QThreadPool>
+
 namespace velquo {
 namespace {
 
 /// Only pictures count: bytes are small, or taken away as soon as they are decoded.
 qint64 sizeOf(const BulkLoader::Content& content) {
     return content.picture.sizeInBytes();
+}
+
+/// Freeing a page of megabytes takes milliseconds, which a page turn cannot spare on the application thread.
+void releaseElsewhere(QImage picture) {
+    if (!picture.isNull())
+        QThreadPool::globalInstance()->start([picture = std::move(picture)]() mutable { picture = QImage(); });
 }
 
 } // namespace
@@ -33,10 +41,12 @@ const BulkLoader::Content* BulkLoader::find(const QString& urlOrId) const {
 }
 
 void BulkLoader::remove(const QString& url) {
-    if (const auto found = contents_.constFind(url); found != contents_.cend()) {
-        keptBytes_ -= sizeOf(found->content);
-        contents_.erase(found);
-    }
+    const auto found = contents_.find(url);
+    if (found == contents_.end())
+        return;
+    keptBytes_ -= sizeOf(found->content);
+    releaseElsewhere(std::move(found->content.picture));
+    contents_.erase(found);
 }
 
 void BulkLoader::removeAll() {
