@@ -135,7 +135,7 @@ void addChatKinds(std::vector<Kind>& kinds) {
             {"redBalloon" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, CHAT_TYPE_RED_BLOONS); }});
         kinds.push_back(
             {"blueBalloon" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, CHAT_TYPE_BLUE_BLOONS); }});
-        kinds.push_back({"notice" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, DOWN_TYPE_TIEM); }});
+        kinds.push_back({"listedNotice" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, DOWN_TYPE_TIEM); }});
         // Only their sender lists these two.
         kinds.push_back(
             {"ownMark" + suffix, [text](Class& room) { room.chat(Class::SELF, text, CHAT_TYPE_BIAO_ZHU); }});
@@ -211,7 +211,7 @@ void addClassKinds(std::vector<Kind>& kinds) {
              }});
     kinds.push_back({"rollCallOfMostUsers",
                      [draw = rollCall()](Class& room) { room.classroom.sendFrom(Class::TEACHER, ROLL_CALL, draw); }});
-    kinds.push_back({"noticeWithLongestText",
+    kinds.push_back({"serverNoticeWithLongestText",
                      [longest](Class& room) { room.classroom.notify(MessageType::MSG_SERVER_VERSION, longest); }});
 }
 
@@ -256,11 +256,17 @@ const bool kindsAreRegistered = [] {
     return true;
 }();
 
-double costliestMessage(const Results& results) {
+/// The costliest of the kinds whose names begin with one of `prefixes`, or of all kinds without any.
+double costliestOf(const Results& results, const std::vector<std::string>& prefixes = {}) {
     std::vector<double> costs;
     for (const Kind& kind : kinds()) {
-        for (const int sizeClass : SIZE_CLASSES)
-            costs.push_back(results.counter(benchmarkOf(kind, sizeClass), "costliest_ms"));
+        const bool isOfThem = prefixes.empty() || std::ranges::any_of(prefixes, [&](const auto& start) {
+                                  return kind.name.starts_with(start);
+                              });
+        for (const int sizeClass : SIZE_CLASSES) {
+            if (isOfThem)
+                costs.push_back(results.counter(benchmarkOf(kind, sizeClass), "costliest_ms"));
+        }
     }
     return highestOf(costs);
 }
@@ -269,7 +275,17 @@ double costliestMessage(const Results& results) {
 
 std::vector<Figure> figures(const Results& results) {
     return {
-        {"Messages: the costliest of any kind", costliestMessage(results), AT_MOST, 16, "ms"},
+        {"Messages: a balloon", costliestOf(results, {"redBalloon", "blueBalloon"}), AT_MOST, 16, "ms"},
+        {"Messages: a magic smiley", costliestOf(results, {"magicSmiley"}), AT_MOST, 16, "ms"},
+        {"Messages: a notice, an own mark or call of the assistant",
+         costliestOf(results, {"listedNotice", "ownMark", "ownAssistantCall"}), AT_MOST, 16, "ms"},
+        {"Messages: a drawing", costliestOf(results, {"longestTrack", "mostObjects", "longestBoard"}), AT_MOST, 16,
+         "ms"},
+        {"Messages: users, files and group rooms",
+         costliestOf(results, {"joinWith", "fileWith", "intoTwentyGroups", "outOfGroups"}), AT_MOST, 16, "ms"},
+        {"Messages: votes, roll calls and server notices", costliestOf(results, {"vote", "rollCall", "serverNotice"}),
+         AT_MOST, 16, "ms"},
+        {"Messages: the costliest of any kind", costliestOf(results), AT_MOST, 16, "ms"},
     };
 }
 
