@@ -21,8 +21,8 @@ constexpr MessageId RIGHT_REQUEST{6, 7};
 
 enum Column { CLOSED, OPEN };
 
-/// The largest lines of emoji, as fast as a server forwards them, while the window is pinged.
-void chatFlood(benchmark::State& state) {
+/// The largest lines of emoji, one each `gap`, while the window is pinged.
+void flood(benchmark::State& state, Seconds gap) {
     for (auto _ : state) {
         Venue venue;
         Classroom& classroom = venue.lesson.classroom;
@@ -36,7 +36,7 @@ void chatFlood(benchmark::State& state) {
         StallWatch watch = student.watch();
         for (int count = 0; count < LINES_A_SECOND * FLOOD_TIME / 1s; ++count) {
             classroom.sendFrom(MIA, ChatLine::ID, line);
-            runFor(Seconds{1s} / LINES_A_SECOND);
+            runFor(gap);
         }
         // The client handles its messages in order, so its answer to one more shows that it has handled the flood.
         const Milliseconds end = now();
@@ -51,7 +51,17 @@ void chatFlood(benchmark::State& state) {
         state.counters["resident_growth_MB"] = student.megabytes("VmRSS") - residentBefore;
     }
 }
+/// As fast as a server forwards them.
+void chatFlood(benchmark::State& state) {
+    flood(state, Seconds{1s} / LINES_A_SECOND);
+}
 BENCHMARK(chatFlood)->Arg(OPEN)->Arg(CLOSED)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// All at once, as a server sends what it has held back.
+void chatBurst(benchmark::State& state) {
+    flood(state, 0s);
+}
+BENCHMARK(chatBurst)->Arg(OPEN)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
@@ -66,6 +76,11 @@ std::vector<Figure> figures(const Results& results) {
         rows.push_back({what + "resident memory after, against before",
                         results.counter(benchmark, "resident_growth_MB"), AT_MOST, 10, "MB"});
     }
+    const std::string burst = "chatBurst/" + std::to_string(OPEN);
+    rows.push_back(
+        {"Chat burst of the same lines: longest stall", results.counter(burst, "longest_stall_ms"), AT_MOST, 50, "ms"});
+    rows.push_back({"Chat burst of the same lines: current again after", results.counter(burst, "current_after_ms"),
+                    AT_MOST, 1000, "ms"});
     return rows;
 }
 
