@@ -143,6 +143,78 @@ TEST_F(Controls, ANineSliceChecksItsGridAndKeepsWholeSizes) {
     EXPECT_EQ(bitmap->scaleX(), 2);
 }
 
+/// A picture whose every pixel differs, partly transparent.
+std::shared_ptr<BitmapData> patchwork(int width, int height) {
+    QImage image{width, height, QImage::Format_ARGB32};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x * 8, y * 12, (x + y) * 5, 120 + (x * y) % 136));
+    }
+    return std::make_shared<BitmapData>(image);
+}
+
+/// The nine cells drawn into one picture of the whole size, filling a sprite.
+std::shared_ptr<Sprite> wholeNineSlice(const BitmapData& source, const QRectF& grid, QSize size) {
+    const auto bands = [](double head, double centre, double tail, double length) {
+        const double stretched = length - head - tail, scale = stretched / centre;
+        return std::array<std::array<double, 4>, 3>{{{0, head, 1, 0},
+                                                     {head, stretched, scale, head - head * scale},
+                                                     {head + stretched, tail, 1, stretched - centre}}};
+    };
+    BitmapData whole(size.width(), size.height());
+    for (const auto& [top, height, scaleY, dy] :
+         bands(grid.y(), grid.height(), source.height() - grid.bottom(), size.height())) {
+        for (const auto& [left, width, scaleX, dx] :
+             bands(grid.x(), grid.width(), source.width() - grid.right(), size.width()))
+            whole.draw(source, QTransform(scaleX, 0, 0, scaleY, dx, dy), QRectF(left, top, width, height));
+    }
+    auto sprite = make<Sprite>();
+    sprite->graphics().beginBitmapFill(whole);
+    sprite->graphics().drawRect(0, 0, size.width(), size.height());
+    return sprite;
+}
+
+TEST_F(Controls, ANineSliceShowsWhatOnePictureOfItsWholeSizeWould) {
+    const auto source = patchwork(30, 20);
+    const QRectF grid{10, 5, 10, 10};
+    struct Case {
+        QPointF position;
+        double scale;
+        double alpha;
+        int height;
+    };
+    // Whole, then taller than the stage: its middle, its top and its bottom.
+    for (const auto& [position, scale, alpha, height] :
+         {Case{{3, 5}, 1, 1, 457}, Case{{3.5, 5.25}, 1, 1, 457}, Case{{3, 5}, 1.5, 1, 457}, Case{{7, 2}, 1, 0.6, 457},
+          Case{{0.5, 1}, 0.75, 0.6, 457}, Case{{3, -700}, 1, 1, 2000}, Case{{3, -700.25}, 1, 1, 2000},
+          Case{{3.5, 5.25}, 1, 1, 2000}, Case{{3, -1500}, 1, 1, 2000}, Case{{3, -1232.25}, 1, 1, 2000},
+          Case{{3, -900.5}, 1.5, 0.6, 2000}}) {
+        std::vector<QImage> pictures;
+        for (const bool inNineCells : {false, true}) {
+            const auto parent = stage->addChild(make<Sprite>());
+            parent->setPosition(position);
+            parent->setScaleX(scale);
+            parent->setScaleY(scale);
+            parent->setAlpha(alpha);
+            if (inNineCells) {
+                const auto nineSlice = parent->addChild(make<KxScale9Bitmap>(source, grid));
+                nineSlice->setWidth(101);
+                nineSlice->setHeight(height);
+            } else {
+                parent->addChild(wholeNineSlice(*source, grid, {101, height}));
+            }
+            // Painting only a part of the stage again must not blend anything twice.
+            const auto box = stage->addChild(makeBox({40, 200, 30, 30}));
+            picture();
+            stage->removeChild(box);
+            pictures.push_back(picture());
+            stage->removeChild(parent);
+        }
+        EXPECT_EQ(maxDifference(pictures[0], pictures[1]), 0)
+            << position.x() << "," << position.y() << " " << scale << " " << height;
+    }
+}
+
 std::shared_ptr<VqSprite> block(int width, int height) {
     auto sprite = make<VqSprite>();
     sprite->setBackground(true);

@@ -94,18 +94,16 @@ void KxScale9Bitmap::setLocked(bool locked) {
 void KxScale9Bitmap::render() {
     if (locked_)
         return;
-    BitmapData rendering(size_.width(), size_.height());
+    std::vector<BitmapCell> cells;
     for (const Band& row : bands(grid_.y(), grid_.height(), innerHeight(), bottomRow_)) {
         for (const Band& column : bands(grid_.x(), grid_.width(), innerWidth(), rightColumn_)) {
             if (const QRectF cell(column.start, row.start, column.length, row.length); !cell.isEmpty())
-                rendering.draw(*source_, QTransform(column.scale, 0, 0, row.scale, column.offset, row.offset), cell);
+                cells.push_back({cell, QTransform(column.scale, 0, 0, row.scale, column.offset, row.offset)});
         }
     }
 
     graphics().clear();
-    graphics().beginBitmapFill(rendering);
-    graphics().drawRect(0, 0, width(), height());
-    graphics().endFill();
+    graphics().drawBitmapCells(*source_, std::move(cells), {0, 0, width(), height()});
     if (showGrid_)
         drawGridLines();
 }

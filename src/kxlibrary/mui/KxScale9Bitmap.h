@@ -5,7 +5,8 @@
 namespace velquo {
 
 /// Stretches a picture to any size and keeps its border: the corners are never scaled, the edges only along their
-/// length. Every change renders anew; lock it to render several changes once.
+/// length. Every change renders anew; lock it to render several changes once. Rendering only places the cells, which
+/// are drawn from the picture when painted: a tall one costs no more than the part of it that shows.
 class KxScale9Bitmap : public KxSprite {
 public:
     /// `grid` is the centre cell. A width or height of zero or less makes it symmetric.

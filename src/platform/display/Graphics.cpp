@@ -1,9 +1,14 @@
 #include "platform/display/Graphics.h"
 
+#include "platform/base/Numbers.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Node.h"
 
 #include <QPainter>
+#include <QSet>
+
+#include <cmath>
+#include <cstring>
 
 namespace velquo {
 namespace {
@@ -111,6 +116,103 @@ void Graphics::drawEllipse(double x, double y, double width, double height) {
     addFigure(figure);
 }
 
+void Graphics::drawBitmapCells(const BitmapData& data, std::vector<BitmapCell> cells, const QRectF& area) {
+    endFill();
+    const QRectF covered = drawable(area);
+    const QRect whole{{}, QSize{toInt32(std::ceil(covered.right())), toInt32(std::ceil(covered.bottom()))}};
+    std::erase_if(cells, [&](BitmapCell& cell) {
+        cell.area = drawable(cell.area).toRect() & whole;
+        return cell.area.isEmpty();
+    });
+    Cells part{.area = covered, .width = whole.width()};
+    if (!data.disposed())
+        part.place(data.image(), cells, whole.height());
+    parts_.emplace_back(std::move(part));
+    cover(covered);
+}
+
+// Unsmoothed, a cell maps the columns and the rows of the picture apart; so each row of the whole is a row of the
+// picture stretched as its columns are, and Qt's own drawing of both tells which pixel goes where.
+void Graphics::Cells::place(const QImage& pixels, const std::vector<BitmapCell>& cells, int height) {
+    stretchedRows = QImage{width, pixels.height(), QImage::Format_ARGB32_Premultiplied};
+    stretchedRows.fill(Qt::transparent);
+    QImage rowNumbers{pixels.width(), pixels.height(), QImage::Format_ARGB32_Premultiplied};
+    for (int row = 0; row < pixels.height(); ++row)
+        std::fill_n(reinterpret_cast<QRgb*>(rowNumbers.scanLine(row)), pixels.width(),
+                    0xFF000000U | static_cast<quint32>(row));
+    QImage placedRows{1, height, QImage::Format_ARGB32_Premultiplied};
+    placedRows.fill(Qt::transparent);
+    {
+        QPainter columns{&stretchedRows}, rows{&placedRows};
+        // Cells of one column share its mapping, and so do those of one row: each is drawn once.
+        QSet<int> columnsDrawn, rowsDrawn;
+        for (const BitmapCell& cell : cells) {
+            const QTransform& map = cell.transform;
+            const QRect area = cell.area.toRect();
+            if (!columnsDrawn.contains(area.left())) {
+                columnsDrawn.insert(area.left());
+                columns.setClipRect(QRect{area.left(), 0, area.width(), pixels.height()});
+                columns.setTransform(QTransform{map.m11(), 0, 0, 1, map.dx(), 0});
+                columns.drawImage(0, 0, pixels);
+                columns.resetTransform();
+            }
+            if (!rowsDrawn.contains(area.top())) {
+                rowsDrawn.insert(area.top());
+                rows.setClipRect(QRect{0, area.top(), 1, area.height()});
+                rows.setTransform(QTransform{map.m11(), 0, 0, map.m22(), map.dx() - area.left(), map.dy()});
+                rows.drawImage(0, 0, rowNumbers);
+                rows.resetTransform();
+            }
+        }
+    }
+    sourceRows.resize(height);
+    for (int row = 0; row < height; ++row) {
+        const QRgb number = placedRows.pixel(0, row);
+        sourceRows[row] = qAlpha(number) == 0 ? -1 : static_cast<int>(number & 0xFFFFFF);
+    }
+}
+
+// A bitmap fill with one picture of all cells, of which only the rows that the painted pixels come from are made:
+// smoothing reads the neighbours of a pixel, and a few more keep the rows made away from the ends. The fill repeats the
+// picture, so the row above the first is the last, and the other way round.
+void Graphics::Cells::paint(QPainter& painter) const {
+    if (stretchedRows.isNull())
+        return;
+    const int height = static_cast<int>(sourceRows.size());
+    int first = 0, last = height;
+    if (painter.hasClipping() && painter.transform().type() <= QTransform::TxScale) {
+        constexpr int NEIGHBOURS = 3;
+        const QRectF painted = painter.clipBoundingRect();
+        first = std::clamp(toInt32(std::floor(painted.top())) - NEIGHBOURS, 0, height);
+        last = std::clamp(toInt32(std::ceil(painted.bottom())) + NEIGHBOURS, first, height);
+    }
+    std::vector<int> rows;
+    if (first > 0 && last == height)
+        rows.push_back(0);
+    const int top = rows.empty() ? first : first - 1;
+    for (int row = first; row < last; ++row)
+        rows.push_back(row);
+    if (first == 0 && last < height)
+        rows.push_back(height - 1);
+    if (rows.empty())
+        return;
+
+    QImage picture{width, static_cast<int>(rows.size()), QImage::Format_ARGB32_Premultiplied};
+    const auto rowBytes = static_cast<std::size_t>(picture.bytesPerLine());
+    for (int index = 0; index < picture.height(); ++index) {
+        const int source = sourceRows[rows[index]];
+        if (source < 0)
+            std::memset(picture.scanLine(index), 0, rowBytes);
+        else
+            std::memcpy(picture.scanLine(index), stretchedRows.constScanLine(source), rowBytes);
+    }
+    QBrush brush{picture};
+    brush.setTransform(QTransform::fromTranslate(0, top));
+    QPainterPath outline;
+    outline.addRect(area);
+    painter.fillPath(outline, brush);
+}
+
 void Graphics::addFigure(const QPainterPath& figure) {
     if (figure.isEmpty())
         return;
@@ -153,8 +255,11 @@ void Graphics::cover(const QRectF& area) {
 
 bool Graphics::contains(QPointF point) const {
     return bounds_.contains(point) && std::ranges::any_of(parts_, [&](const auto& part) {
-               const auto* fill = std::get_if<Fill>(&part);
-               return fill ? fill->path.contains(point) : std::get<Stroke>(part).contains(point);
+               if (const auto* fill = std::get_if<Fill>(&part))
+                   return fill->path.contains(point);
+               if (const auto* cells = std::get_if<Cells>(&part))
+                   return cells->area.contains(point);
+               return std::get<Stroke>(part).contains(point);
            });
 }
 
@@ -163,16 +268,21 @@ std::vector<QPainterPath> Graphics::outlines() const {
     for (const auto& part : parts_) {
         if (const auto* fill = std::get_if<Fill>(&part))
             paths.push_back(fill->path);
+        else if (const auto* cells = std::get_if<Cells>(&part))
+            paths.emplace_back().addRect(cells->area);
     }
     return paths;
 }
 
 void Graphics::paint(QPainter& painter) const {
     for (const auto& part : parts_) {
-        if (const auto* fill = std::get_if<Fill>(&part); !fill)
-            std::get<Stroke>(part).paint(painter);
-        else if (fill->brush.color().alpha() > 0 || fill->brush.style() != Qt::SolidPattern)
-            painter.fillPath(fill->path, fill->brush);
+        if (const auto* stroke = std::get_if<Stroke>(&part))
+            stroke->paint(painter);
+        else if (const auto* cells = std::get_if<Cells>(&part))
+            cells->paint(painter);
+        else if (const auto& fill = std::get<Fill>(part);
+                 fill.brush.color().alpha() > 0 || fill.brush.style() != Qt::SolidPattern)
+            painter.fillPath(fill.path, fill.brush);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QPainterPath>
+#include <QTransform>
 
 #include <variant>
 #include <vector>
@@ -19,6 +20,12 @@ struct GradientStop {
     double position = 0;
     Rgb color = 0;
     double alpha = 1;
+};
+
+/// A part of a picture: the picture placed by `transform`, shown within `area`.
+struct BitmapCell {
+    QRectF area;
+    QTransform transform;
 };
 
 /// The vector drawing of a `Shape` or `Sprite`: a pen that outlines with the current line style and fills with the
@@ -51,6 +58,9 @@ public:
                        std::optional<double> ellipseHeight = {});
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double width, double height);
+    /// Covers `area` with cells of the pixels as they are now, unsmoothed, and leaves the rest of it clear: what a
+    /// bitmap fill with one picture of all the cells would show, at the cost of only the part that is painted.
+    void drawBitmapCells(const BitmapData& data, std::vector<BitmapCell> cells, const QRectF& area);
 
     bool isEmpty() const { return parts_.empty(); }
     /// Includes the thickness of lines.
@@ -67,6 +77,19 @@ private:
         QBrush brush;
     };
 
+    /// Cells that together make one picture of `area`, kept as the rows of the picture that they stretch.
+    struct Cells {
+        QRectF area;
+        int width = 0;
+        /// Each row of the source, stretched as the cells stretch its columns.
+        QImage stretchedRows;
+        /// For each row of the whole, the stretched row that shows there; -1 where none does.
+        std::vector<int> sourceRows;
+
+        void place(const QImage& pixels, const std::vector<BitmapCell>& cells, int height);
+        void paint(QPainter& painter) const;
+    };
+
     void beginBrush(QBrush brush);
     void addFigure(const QPainterPath& figure);
     void strokeSegment(QPointF from, QPointF to);
@@ -74,7 +97,7 @@ private:
     void cover(const QRectF& area);
 
     Node& owner_;
-    std::vector<std::variant<Fill, Stroke>> parts_;
+    std::vector<std::variant<Fill, Stroke, Cells>> parts_;
     QRectF bounds_;
     QPointF pen_;
     std::optional<QBrush> brush_;
