@@ -5,7 +5,8 @@
 
 namespace velquo {
 
-/// Shows any picture at one fixed size. It resamples the picture once, so a large photo stays smooth and cheap.
+/// Shows any picture at one fixed size. It resamples the picture once, so a large photo stays smooth and cheap, and
+/// shares what it shows with the other nodes that show the same picture at the same size: change none of it.
 class FittedPicture : public Bitmap {
 public:
     explicit FittedPicture(QSize size) : size_(size) {}
@@ -22,7 +23,7 @@ private:
         BlurFilter frost;
     };
 
-    void showPicture(const std::shared_ptr<BitmapData>& picture);
+    void showPicture(const std::shared_ptr<BitmapData>& picture, const std::optional<BlurFilter>& frost = {});
     void frostIfVisible();
 
     QSize size_;
