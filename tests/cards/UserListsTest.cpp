@@ -231,6 +231,21 @@ TEST_F(GroupColumnTest, ASpeakersHeadIsFrostedBelowFromItsLatestPhoto) {
     }
 }
 
+TEST(FittedPictureTest, TilesOfOnePictureShareItsFitUntilItsPixelsChange) {
+    const auto source = std::make_shared<BitmapData>(40, 40, 0xFF102030);
+    const auto first = make<FittedPicture>(QSize(20, 20));
+    const auto second = make<FittedPicture>(QSize(20, 20));
+    first->setPicture(source);
+    second->setPicture(source);
+    EXPECT_EQ(first->bitmapData(), second->bitmapData());
+
+    source->setImage(BitmapData(40, 40, 0xFF405060).image());
+    const auto third = make<FittedPicture>(QSize(20, 20));
+    third->setPicture(source);
+    EXPECT_EQ(third->bitmapData()->pixel(10, 10), 0xFF405060);
+    EXPECT_EQ(first->bitmapData()->pixel(10, 10), 0xFF102030);
+}
+
 TEST_F(GroupColumnTest, TheTeacherHasTheTopPlaceOnlyWhileInTheRoom) {
     sendGroup(1);
     const auto teacher = user(1, "林老师", UserRoleType::TEACHER, 2);
