@@ -187,8 +187,9 @@ TEST_F(Controls, ANineSliceShowsWhatOnePictureOfItsWholeSizeWould) {
     for (const auto& [position, scale, alpha, height] :
          {Case{{3, 5}, 1, 1, 457}, Case{{3.5, 5.25}, 1, 1, 457}, Case{{3, 5}, 1.5, 1, 457}, Case{{7, 2}, 1, 0.6, 457},
           Case{{0.5, 1}, 0.75, 0.6, 457}, Case{{3, -700}, 1, 1, 2000}, Case{{3, -700.25}, 1, 1, 2000},
-          Case{{3.5, 5.25}, 1, 1, 2000}, Case{{3, -1500}, 1, 1, 2000}, Case{{3, -1232.25}, 1, 1, 2000},
-          Case{{3, -900.5}, 1.5, 0.6, 2000}}) {
+          Case{{3.5, 5.25}, 1, 1, 2000}, Case{{3, -1500}, 1, 1, 2000}, Case{{3, -1500.5}, 1, 1, 2000},
+          Case{{3, -700.5}, 1, 1, 2000}, Case{{3, -1232.25}, 1, 1, 2000}, Case{{3, -900.5}, 1.5, 0.6, 2000},
+          Case{{3, -900.25}, 1.5, 1, 2000}, Case{{3, -900.75}, 0.75, 1, 2000}}) {
         std::vector<QImage> pictures;
         for (const bool inNineCells : {false, true}) {
             const auto parent = stage->addChild(make<Sprite>());

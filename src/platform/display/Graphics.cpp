@@ -180,7 +180,9 @@ void Graphics::Cells::paint(QPainter& painter) const {
         return;
     const int height = static_cast<int>(sourceRows.size());
     int first = 0, last = height;
-    if (painter.hasClipping() && painter.transform().type() <= QTransform::TxScale) {
+    // Placed at half a pixel, the fill is smoothed otherwise for a picture of other rows: that one is made whole.
+    const double fraction = std::abs(painter.transform().dy() - std::floor(painter.transform().dy()));
+    if (painter.hasClipping() && painter.transform().type() <= QTransform::TxScale && fraction != 0.5) {
         constexpr int NEIGHBOURS = 3;
         const QRectF painted = painter.clipBoundingRect();
         first = std::clamp(toInt32(std::floor(painted.top())) - NEIGHBOURS, 0, height);
