@@ -10,6 +10,9 @@
 #include "support/LogCapture.h"
 #include "support/ProtocolRig.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <gmock/gmock.h>
 
 namespace velquo::test {
@@ -103,6 +106,15 @@ TEST_F(Encoding, LoggedLoginLacksTheToken) {
     const QString json = JsonParser::toString(login);
     EXPECT_TRUE(json.contains(R"("meetingId":"7742")"));
     EXPECT_FALSE(json.contains("secret"));
+}
+
+TEST(JsonText, IdsAreWrittenAsACompactArray) {
+    for (const std::vector<int>& ids : std::vector<std::vector<int>>{{}, {5}, {-1, 0, 2147483647, -2147483647 - 1}}) {
+        QJsonArray array;
+        for (const int id : ids)
+            array.append(id);
+        EXPECT_EQ(JsonParser::toString(ids), QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    }
 }
 
 TEST_F(Encoding, Chat) {

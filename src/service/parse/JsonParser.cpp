@@ -230,7 +230,16 @@ QString JsonParser::toString(const CommandVo& command) {
 }
 
 QString JsonParser::toString(const std::vector<int>& ids) {
-    return text(json(ids));
+    // As the compact JSON of the array, but a roll call may draw as many ids as fit in a message, and the document
+    // builds a value for each.
+    QString written = "[";
+    written.reserve(qsizetype(ids.size()) * 8 + 2);
+    for (const int id : ids) {
+        if (written.size() > 1)
+            written += ',';
+        written += QString::number(id);
+    }
+    return written + ']';
 }
 
 QJsonObject PackCmdInVO::toJson() const {
