@@ -68,6 +68,8 @@ std::shared_ptr<const EmojiGlyphs> measure(const QString& characters, const QFon
     }
     QTextLayout standIn{characters, withLetterSpacing(withoutFallbacks(font), 0)};
     glyphs->standInSpacing = glyphs->advance - layOutAlone(standIn).horizontalAdvance();
+    QTextLayout widened{characters, withLetterSpacing(withoutFallbacks(font), glyphs->standInSpacing)};
+    glyphs->standInAdvance = layOutAlone(widened).horizontalAdvance();
     return glyphs;
 }
 

@@ -19,6 +19,8 @@ struct EmojiGlyphs {
     double advance = 0;
     /// The letter spacing that widens the emoji's characters, laid out in the first font alone, to `advance`.
     double standInSpacing = 0;
+    /// The width of those characters, so widened, in a line: neighbouring emoji stand this far apart.
+    double standInAdvance = 0;
     /// Placed from the emoji's start on the base line, not underlined: their stand-ins draw the line.
     QList<QGlyphRun> runs;
 };

@@ -286,12 +286,34 @@ void TextLayout::paint(QPainter& painter, const QRectF& area) const {
 }
 
 void TextLayout::paintEmoji(QPainter& painter, const Line& line) const {
-    for (const Emoji& emoji : emojiIn(emoji_, line.range)) {
-        painter.setPen(emoji.color);
-        const QPointF start{line.xOf(emoji.range.begin), line.y + line.ascent};
-        for (const QGlyphRun& run : emoji.glyphs->runs)
-            painter.drawGlyphRun(start, run);
+    const std::span<const Emoji> emoji = emojiIn(emoji_, line.range);
+    for (auto first = emoji.begin(); first != emoji.end();) {
+        const auto last = std::adjacent_find(
+            first, emoji.end(), [](const Emoji& one, const Emoji& next) { return one.range.end != next.range.begin; });
+        const auto end = last == emoji.end() ? last : last + 1;
+        const std::vector<double> xs = emojiXs(line, {first, end});
+        for (size_t index = 0; index < xs.size(); ++index) {
+            const Emoji& one = first[static_cast<std::ptrdiff_t>(index)];
+            painter.setPen(one.color);
+            for (const QGlyphRun& run : one.glyphs->runs)
+                painter.drawGlyphRun({xs[index], line.y + line.ascent}, run);
+        }
+        first = end;
     }
+}
+
+std::vector<double> TextLayout::emojiXs(const Line& line, std::span<const Emoji> neighbours) {
+    // Qt measures a position from the start of its line, so asking it for each emoji of a long line costs the square
+    // of the line's length. Neighbouring stand-ins stand one advance apart, unless the line runs right to left there.
+    std::vector<double> xs{line.xOf(neighbours.front().range.begin)};
+    for (const Emoji& emoji : neighbours)
+        xs.push_back(xs.back() + emoji.glyphs->standInAdvance);
+    if (xs.back() != line.xOf(neighbours.back().range.end)) {
+        for (size_t index = 0; index < neighbours.size(); ++index)
+            xs[index] = line.xOf(neighbours[index].range.begin);
+    }
+    xs.pop_back();
+    return xs;
 }
 
 } // namespace velquo

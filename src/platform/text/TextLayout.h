@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -87,6 +88,8 @@ private:
     void addLine(Line line, const TextFormat& paragraphFormat);
     void alignLines(double width);
     void paintEmoji(QPainter& painter, const Line& line) const;
+    /// Where the emoji of `neighbours`, which follow each other on `line`, start.
+    static std::vector<double> emojiXs(const Line& line, std::span<const Emoji> neighbours);
 
     TextFonts fonts_;
     /// In the order of the text.
