@@ -93,12 +93,6 @@ std::shared_ptr<const EmojiGlyphs> glyphsOf(const QString& characters, const QFo
     return glyphs;
 }
 
-char32_t codePointAt(const QString& text, int index) {
-    const QChar unit = text.at(index);
-    const bool isPair = unit.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate();
-    return isPair ? QChar::surrogateToUcs4(unit, text.at(index + 1)) : unit.unicode();
-}
-
 } // namespace
 
 std::vector<Emoji> findEmoji(const StyledText& text, const QString& shown, TextFonts& fonts) {

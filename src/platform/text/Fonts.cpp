@@ -44,15 +44,31 @@ bool isEveryday(char32_t character) {
     return character < 0x7F || (character >= U'一' && character <= U'龥');
 }
 
-/// Tells the characters that neither the CJK nor the emoji font has. It opens both once, when first asked: a font
-/// that nobody holds may be dropped and loaded anew for each question.
+/// The face of a family that Qt draws with, opened once: a font that nobody holds may be dropped and loaded anew each
+/// time. The families are installed ones, so there are few. Let go with the application, which the fonts cannot
+/// outlive.
+QRawFont faceOf(const QString& family, bool bold, bool italic) {
+    static QHash<QString, QRawFont>* faces = [] {
+        qAddPostRoutine([] { faces->clear(); });
+        return new QHash<QString, QRawFont>;
+    }();
+    const QString key = QString{"%1/%2/%3"}.arg(family).arg(bold).arg(italic);
+    if (const auto found = faces->constFind(key); found != faces->cend())
+        return *found;
+    QFont font{family};
+    font.setBold(bold);
+    font.setItalic(italic);
+    return faces->insert(key, QRawFont::fromFont(font)).value();
+}
+
+/// Tells the characters that neither the CJK nor the emoji font has.
 class FontSearchTest {
 public:
     [[nodiscard]] bool needsSearch(char32_t character) {
         if (isEveryday(character))
             return false;
         if (everydayFonts_.empty())
-            everydayFonts_ = {QRawFont::fromFont(QFont{CJK_FAMILY}), QRawFont::fromFont(QFont{EMOJI_FAMILY})};
+            everydayFonts_ = {faceOf(CJK_FAMILY, false, false), faceOf(EMOJI_FAMILY, false, false)};
         return std::ranges::none_of(everydayFonts_,
                                     [character](const QRawFont& font) { return font.supportsCharacter(character); });
     }
@@ -106,23 +122,6 @@ QFont withoutFallbacks(QFont font) {
     return font;
 }
 
-/// The face of a family that Qt draws with, opened once: a font that nobody holds may be dropped and loaded anew each
-/// time. The families are installed ones, so there are few. Let go with the application, which the fonts cannot
-/// outlive.
-QRawFont faceOf(const QString& family, bool bold, bool italic) {
-    static QHash<QString, QRawFont>* faces = [] {
-        qAddPostRoutine([] { faces->clear(); });
-        return new QHash<QString, QRawFont>;
-    }();
-    const QString key = QString{"%1/%2/%3"}.arg(family).arg(bold).arg(italic);
-    if (const auto found = faces->constFind(key); found != faces->cend())
-        return *found;
-    QFont font{family};
-    font.setBold(bold);
-    font.setItalic(italic);
-    return faces->insert(key, QRawFont::fromFont(font)).value();
-}
-
 bool EmojiTest::isEmoji(char32_t character, const TextFormat& format) {
     if (isEveryday(character))
         return false;
@@ -145,6 +144,12 @@ bool EmojiTest::isEmoji(char32_t character, const TextFormat& format) {
                                 [character](const QRawFont& font) { return font.supportsCharacter(character); });
 }
 
+char32_t codePointAt(const QString& text, int index) {
+    const QChar unit = text.at(index);
+    const bool isPair = unit.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate();
+    return isPair ? QChar::surrogateToUcs4(unit, text.at(index + 1)) : unit.unicode();
+}
+
 QString affordableCharacters(const StyledText& text) {
     QString characters = text.text();
     FontSearchTest fontSearch;
@@ -157,10 +162,8 @@ QString affordableCharacters(const StyledText& text) {
     };
 
     for (int index = 0; index < text.length(); ++index) {
-        const QChar unit = characters.at(index);
-        const bool isPair =
-            unit.isHighSurrogate() && index + 1 < text.length() && characters.at(index + 1).isLowSurrogate();
-        const char32_t character = isPair ? QChar::surrogateToUcs4(unit, characters.at(index + 1)) : unit.unicode();
+        const char32_t character = codePointAt(characters, index);
+        const bool isPair = QChar::requiresSurrogates(character);
         if (fontSearch.needsSearch(character) && !isAffordable(character, index))
             characters.replace(index, isPair ? 2 : 1, isPair ? "□ " : "□");
         index += isPair ? 1 : 0;

@@ -47,6 +47,9 @@ private:
     QRawFont emojiFace_;
 };
 
+/// The character that starts at `index`: a surrogate pair as one.
+[[nodiscard]] char32_t codePointAt(const QString& text, int index);
+
 /// The characters of `text`, index for index, as they can be laid out without a stall. For a character that the CJK
 /// and the emoji font lack, Qt opens every installed font, anew for each script and format. A text is granted a few
 /// such searches; what would need more becomes a box.
