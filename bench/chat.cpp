@@ -1,7 +1,9 @@
 #include "bench/support/Figures.h"
+#include "bench/support/Measuring.h"
 #include "chat/model/ChatMarkup.h"
 #include "chat/view/list/VqChatOutputView.h"
 #include "platform/text/Markup.h"
+#include "platform/time/Frames.h"
 #include "support/SkinnedTest.h"
 #include "support/SmileyCatalogue.h"
 #include "support/Waiting.h"
@@ -25,11 +27,20 @@ public:
     }
     ~MessageList() { stage_->removeChildren(); }
 
-    /// Adds a message and paints the next frame.
-    void receive(const QString& content) {
-        list_->addItem({.content = content, .nickName = "小明", .roldId = UserRoleType::MEMBER});
-        Clock::advance(100ms);
-        test::settle();
+    /// Adds a message, and runs frames until it is listed and painted.
+    TurnWatch receive(const QString& content) {
+        TurnWatch watch;
+        watch.measure(
+            [&] { list_->addItem({.content = content, .nickName = "小明", .roldId = UserRoleType::MEMBER}); });
+        do {
+            // A frame's callbacks and its painting, as one turn.
+            watch.measure([&] {
+                Clock::advance(FRAME_PERIOD);
+                stage_->render();
+            });
+            watch.settle();
+        } while (list_->isListing());
+        return watch;
     }
 
 private:
@@ -101,8 +112,11 @@ std::string benchmarkOf(const std::string& name, int sizeClass) {
 void largestMessage(benchmark::State& state, const QString& piece, QSize screen) {
     const QString content = piece.repeated(65'535 / piece.toUtf8().size());
     MessageList list{screen};
-    for (auto _ : state)
-        list.receive(content);
+    for (auto _ : state) {
+        const TurnWatch watch = list.receive(content);
+        state.SetIterationTime(watch.longest().count());
+        state.counters["total_ms"] = watch.total() / 1ms;
+    }
 }
 
 const bool largestMessagesAreRegistered = [] {
@@ -110,6 +124,7 @@ const bool largestMessagesAreRegistered = [] {
         for (const auto& [sizeClass, screen] : SIZE_CLASSES)
             benchmark::RegisterBenchmark(benchmarkOf(message.name, sizeClass).c_str(), largestMessage, message.piece,
                                          screen)
+                ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -1,4 +1,5 @@
-// What one message from another user costs the application thread, at its costliest form, for each kind of message.
+// What one message from another user costs the application thread, at its costliest form, for each kind of message:
+// the longest turn of the event loop that it takes, since that is how long a tap waits, and the sum of all its turns.
 
 #include "bench/support/Figures.h"
 #include "bench/support/LargestTexts.h"
@@ -6,6 +7,7 @@
 #include "chat/view/effects/VqChatMagicAnimateView.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "paint/tools/PaintSprite.h"
+#include "platform/time/Frames.h"
 #include "rehearsal/ChatLine.h"
 #include "support/Scribbles.h"
 #include "support/WhiteboardTest.h"
@@ -49,21 +51,27 @@ public:
     }
     ~Class() override { TearDown(); }
 
-    /// This thread's processor time from sending to the painted stage, and on through the next frame, with the
-    /// stand-in server's share. `isShown` tells when what comes later than the message itself has come.
-    Seconds cost(const std::function<void()>& send, const std::function<bool()>& isShown) {
-        const Seconds start = cpuTime(CLOCK_THREAD_CPUTIME_ID);
+    /// This thread's processor time, turn by turn, from sending to the painted stage and on through a second of
+    /// frames, with the stand-in server's share. `isShown` tells when what comes later than the message itself has
+    /// come.
+    TurnWatch cost(const std::function<void()>& send, const std::function<bool()>& isShown) {
+        TurnWatch watch;
         hasBeat_ = false;
-        send();
-        // The client handles its frames in order.
-        server.send(rehearsal::Message::heartReply());
-        if (!waitUntil([&] { return hasBeat_ && isShown(); }))
-            throw std::runtime_error("The message did not show");
-        stage->render();
-        Clock::advance(33ms);
-        settle();
-        stage->render();
-        return cpuTime(CLOCK_THREAD_CPUTIME_ID) - start;
+        watch.measure([&] {
+            send();
+            // The client handles its frames in order.
+            server.send(rehearsal::Message::heartReply());
+        });
+        watch.runUntil([&] { return hasBeat_ && isShown(); });
+        for (int frame = 0; frame < FRAME_RATE; ++frame) {
+            // A frame's callbacks and its painting, as one turn.
+            watch.measure([&] {
+                Clock::advance(FRAME_PERIOD);
+                stage->render();
+            });
+            watch.settle();
+        }
+        return watch;
     }
 
     void chat(int userId, const QString& content, ChatContentType type) {
@@ -237,9 +245,10 @@ void measureKind(benchmark::State& state, const Kind* kind, int sizeClass) {
     for (auto _ : state) {
         kind->prepare(room);
         room.sync();
-        const Seconds cost = room.cost([&] { kind->send(room); }, [&] { return kind->isShown(room); });
-        state.SetIterationTime(cost.count());
-        state.counters["costliest_ms"] = std::max<double>(state.counters["costliest_ms"], cost / 1ms);
+        const TurnWatch cost = room.cost([&] { kind->send(room); }, [&] { return kind->isShown(room); });
+        state.SetIterationTime(cost.longest().count());
+        state.counters["costliest_ms"] = std::max<double>(state.counters["costliest_ms"], cost.longest() / 1ms);
+        state.counters["total_ms"] = std::max<double>(state.counters["total_ms"], cost.total() / 1ms);
         // What the client asks for in answer is measured as a message of its own.
         room.sync();
     }

@@ -26,6 +26,9 @@ public:
     /// For the button that shows the count, which needs no telling.
     void onClearUnread() { unreadCount_ = 0; }
 
+    /// Whether messages still wait for their items.
+    [[nodiscard]] bool isListing() const { return !queued_.empty(); }
+
     bool isOnlyTeacher() const { return isOnlyTeacher_; }
     void setIsOnlyTeacher(bool onlyTeacher);
 
