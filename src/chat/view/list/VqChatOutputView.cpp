@@ -4,15 +4,12 @@
 #include "configs/layout/VqUILayoutManager.h"
 #include "kxlibrary/core/KxApp.h"
 #include "platform/events/EventLoop.h"
-#include "platform/time/Clock.h"
+#include "platform/events/TurnBudget.h"
 #include "ui/VqBoxes.h"
 #include "ui/drag/VqScrollList.h"
 
 namespace velquo {
 namespace {
-
-/// How long building items may hold the thread in one turn, unless the first one takes longer.
-constexpr Clock::Duration BUILDING_TIME = 8ms;
 
 std::shared_ptr<IChatItemView> makeItem(ChatContentType type) {
     switch (type) {
@@ -92,11 +89,11 @@ void VqChatOutputView::queue(const ChatShowVO& record) {
 }
 
 void VqChatOutputView::showQueued() {
-    const Clock::Duration start = Clock::sinceStart();
+    const TurnBudget budget;
     while (!queued_.empty() && !destroyed()) {
         show(queued_.front());
         queued_.pop_front();
-        if (Clock::sinceStart() - start >= BUILDING_TIME)
+        if (budget.isSpent())
             break;
     }
     // In a later turn, after the input and the screen have had theirs.
