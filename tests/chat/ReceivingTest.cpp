@@ -9,6 +9,7 @@
 #include "chat/view/list/ChatItemViews.h"
 #include "chat/view/list/VqChatOutputView.h"
 #include "chat/view/toolbar/ChatToolBarView.h"
+#include "platform/events/TurnBudget.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/time/Frames.h"
 #include "session/meeting/MessageEvent.h"
@@ -66,6 +67,50 @@ TEST_F(ReceivingTest, MessagesOfOneTurnAreListedInOrderAndOnlyTheLatestAreBuilt)
     test::settle();
     EXPECT_EQ(lines(), contents.last(20));
     EXPECT_EQ(findAll<VqChatItemView>().size(), 20U);
+}
+
+/// The bounds of an item, and where its text and each of its smileys stand in it.
+std::vector<QPointF> partsOf(const Node& item) {
+    const QRectF bounds = item.localBounds();
+    std::vector<QPointF> parts{bounds.topLeft(), bounds.bottomRight()};
+    const auto text = test::StageDriver::findAllIn<RichTextEx>(item).at(0);
+    parts.push_back(text->boundsIn(item).bottomRight());
+    for (const auto& layer : text->children()) {
+        for (const auto& part : layer->children())
+            parts.push_back(part->localToGlobal({}) - item.localToGlobal({}));
+    }
+    return parts;
+}
+
+TEST_F(ReceivingTest, ALongMessageLaidOutLineByLineLooksAsOneLaidOutAtOnce) {
+    enterClass();
+    const QString content = QString{"发送表情：酷 <b>w</b>字 <font size='30'>大</font>\n"}.repeated(120);
+    const auto chat = [&](const QString& text) {
+        raise(PackChatEvent{PackChatEvent::PACK_CHAT_RECEIVE, {.userId = CLASSMATE, .content = text}});
+    };
+    receive(CLASSMATE, content);
+    const auto atOnce = findAll<VqChatItemView>().back();
+    const QString markup = findAllIn<RichTextEx>(*atOnce).at(0)->richText();
+    const std::vector<QPointF> parts = partsOf(*atOnce);
+
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    // Later messages push it out of the list while it is being built.
+    chat(content);
+    QStringList contents;
+    for (int number = 1; number <= 20; ++number) {
+        contents << QString::number(number);
+        chat(contents.last());
+    }
+    for (int frame = 0; frame < 2000 && lines() != contents; ++frame)
+        advance(FRAME_PERIOD);
+    EXPECT_EQ(lines(), contents);
+
+    chat(content);
+    for (int frame = 0; frame < 2000 && lines().last() == contents.last(); ++frame)
+        advance(FRAME_PERIOD);
+    const auto lineByLine = findAll<VqChatItemView>().back();
+    EXPECT_EQ(findAllIn<RichTextEx>(*lineByLine).at(0)->richText(), markup);
+    EXPECT_EQ(partsOf(*lineByLine), parts);
 }
 
 TEST_F(ReceivingTest, EachKindReachesTheListOfThoseItIsFor) {

@@ -8,6 +8,8 @@
 #include "platform/text/Markup.h"
 #include "ui/style/FontConstants.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace velquo {
@@ -53,11 +55,19 @@ private:
     std::vector<Match> candidates_;
 };
 
+/// The width of a bare placeholder in the default font of that size, measured once: a message may hold a hundred.
+double placeholderWidth(double size) {
+    static QHash<double, double> widths;
+    if (const auto found = widths.constFind(size); found != widths.cend())
+        return *found;
+    const TextLayout bare{{RichTextArea::PLACEHOLDER, {.size = size}}, {}};
+    return *widths.insert(size, bare.width());
+}
+
 /// Makes a placeholder as high as the icon, and two pixels wider.
 TextFormat placeholderFormat(const Node& icon) {
     TextFormat format{.size = icon.height()};
-    const TextLayout bare{{RichTextArea::PLACEHOLDER, format}, {}};
-    format.letterSpacing = icon.width() - toInt32(bare.width() - 2);
+    format.letterSpacing = icon.width() - toInt32(placeholderWidth(icon.height()) - 2);
     return format;
 }
 
@@ -146,6 +156,7 @@ void RichTextArea::followText() {
 }
 
 void RichTextArea::convert() {
+    const QScopedValueRollback converting{isConverting_, true};
     CodeFinder finder{textField_->text(), smileys_};
     int shortenedBy = 0;
     for (int room = MAX_ICONS - getSpirteCount(); room > 0; --room) {
@@ -172,7 +183,9 @@ void RichTextArea::addIcon(const SmileyVO& smiley, TextRange code) {
         icons_.push_back({picture, smiley.iconStr, mark});
         picture->load(smiley.iconUrl, {this, [this, mark] {
                                            fitPlaceholder(mark);
-                                           refresh();
+                                           // Converting places every icon once at its end.
+                                           if (!isConverting_)
+                                               refresh();
                                        }});
     }
     findPlaceholders();
@@ -233,6 +246,12 @@ RichTextEx::RichTextEx(double width, double height) : RichTextArea(width, height
     textField()->addEventListener(TextEvent::LINK, [](const TextEvent& link) {
         System::current().openInBrowser(link.text, {u"http", u"https", u"ftp", u"mms"});
     });
+}
+
+void RichTextEx::growWithText(double maxHeight) {
+    textField()->setMaxAutoHeight(maxHeight);
+    textField()->setAutoSize(TextAutoSize::LEFT);
+    refresh();
 }
 
 void RichTextEx::setHeight(double height) {

@@ -80,6 +80,7 @@ private:
     /// In text order.
     std::vector<Icon> icons_;
     int iconsMade_ = 0;
+    bool isConverting_ = false;
 };
 
 /// A wrapping rich text with the catalogue's smileys, which grows with its text and opens tapped links.
@@ -92,6 +93,8 @@ public:
     void setWidth(double width) override { resizeTo(width, height()); }
     /// The area stops growing with its text.
     void setHeight(double height) override;
+    /// The area grows with its text again, up to `maxHeight`; what lies below is never laid out.
+    void growWithText(double maxHeight);
 };
 
 } // namespace velquo

@@ -100,6 +100,15 @@ void TextField::setAutoSize(TextAutoSize autoSize) {
         relayout();
 }
 
+void TextField::setMaxAutoHeight(std::optional<double> height) {
+    maxAutoHeight_ = height ? std::optional{validLength(*height)} : std::nullopt;
+    invalidate();
+}
+
+bool TextField::layOutWithin(const TurnBudget& budget, double height) const {
+    return layout().layOutWithin(budget, height - 2 * GUTTER);
+}
+
 void TextField::setWordWrap(bool wraps) {
     wordWrap_ = wraps;
     relayout();
@@ -270,7 +279,7 @@ const TextLayout& TextField::layout() const {
     } else {
         StyledText shown = content_;
         shown.replace({caret_, caret_}, {composition_, defaultFormat_.with({.underline = true})});
-        layout_ = std::make_unique<TextLayout>(shown, options);
+        layout_ = std::make_unique<TextLayout>(std::move(shown), options);
     }
     return *layout_;
 }
@@ -287,7 +296,7 @@ int TextField::shownIndex(int index) const {
 QRectF TextField::contentBounds() const {
     QRectF box{{}, size_};
     if (autoSize_ != TextAutoSize::NONE)
-        box.setHeight((type_ == TextFieldType::INPUT ? layout().height() : textHeight()) + 2 * GUTTER);
+        box.setHeight(autoHeight());
     if (widthFollowsText()) {
         box.setWidth(textWidth() + 2 * GUTTER);
         const double spare = size_.width() - box.width();
@@ -295,6 +304,12 @@ QRectF TextField::contentBounds() const {
             box.moveLeft(autoSize_ == TextAutoSize::CENTER ? std::floor(spare / 2) : spare);
     }
     return box;
+}
+
+double TextField::autoHeight() const {
+    if (maxAutoHeight_ && layout().reachesBelow(*maxAutoHeight_ - 2 * GUTTER))
+        return *maxAutoHeight_;
+    return (type_ == TextFieldType::INPUT ? layout().height() : textHeight()) + 2 * GUTTER;
 }
 
 QRectF TextField::viewport() const {

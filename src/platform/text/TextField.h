@@ -66,6 +66,12 @@ public:
 
     TextAutoSize autoSize() const { return autoSize_; }
     void setAutoSize(TextAutoSize autoSize);
+    /// An auto-sized box grows with its text up to this height, and the lines below it are never broken. Without
+    /// auto size it does nothing.
+    void setMaxAutoHeight(std::optional<double> height);
+    /// Breaks the lines down to `height` while the budget lasts, so that a long text can be laid out over several
+    /// turns before its box is measured; says whether they are all broken.
+    bool layOutWithin(const TurnBudget& budget, double height) const;
 
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wraps);
@@ -96,13 +102,13 @@ public:
 
     // Scrolling
 
-    /// The first line shown, counted from 0.
-    int scrollV() const { return std::min(scrollV_, maxScrollV()); }
+    /// The first line shown, counted from 0. At the top, the lines below need not be broken to tell.
+    int scrollV() const { return scrollV_ > 0 ? std::min(scrollV_, maxScrollV()) : 0; }
     int maxScrollV() const;
     void setScrollV(int line);
 
     /// In pixels.
-    double scrollH() const { return std::min(scrollH_, maxScrollH()); }
+    double scrollH() const { return scrollH_ > 0 ? std::min(scrollH_, maxScrollH()) : 0; }
     double maxScrollH() const;
     void setScrollH(double pixels);
 
@@ -141,6 +147,7 @@ private:
     const TextLayout& layout() const;
     void relayout();
     bool widthFollowsText() const { return autoSize_ != TextAutoSize::NONE && !wordWrap_; }
+    double autoHeight() const;
     /// The part of the layout that the box shows.
     QRectF viewport() const;
     /// Where the layout's origin lies in the field.
@@ -161,6 +168,7 @@ private:
 
     QSizeF size_{100, 100};
     TextAutoSize autoSize_ = TextAutoSize::NONE;
+    std::optional<double> maxAutoHeight_;
     bool wordWrap_ = false;
     bool multiline_ = false;
     bool background_ = false;

@@ -1,5 +1,6 @@
 #include "platform/text/TextLayout.h"
 
+#include "platform/events/TurnBudget.h"
 #include "platform/text/Emoji.h"
 #include "platform/text/Fonts.h"
 
@@ -120,32 +121,38 @@ QList<QTextLayout::FormatRange> formatRanges(const StyledText& text, std::span<c
     return std::move(formatter.ranges);
 }
 
+/// A paragraph's layout, ready for its first line.
+std::unique_ptr<QTextLayout> startBreaking(const StyledText& text, const QString& shown, std::span<const Emoji> emoji,
+                                           TextRange range, const TextFormat& format, CharFormats& formats) {
+    auto layout = std::make_unique<QTextLayout>(shown.sliced(range.begin, range.length()), formats.fontFor(format));
+    QTextOption option = textOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout->setTextOption(option);
+    layout->setFormats(formatRanges(text, emoji, range, formats));
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    return layout;
+}
+
 } // namespace
 
 /// A text, with what it is laid out from.
 struct TextLayout::Source {
-    const StyledText& text;
+    StyledText text;
     /// Its characters as they are laid out.
     QString shown;
     CharFormats formats;
-    std::span<const Emoji> emoji;
+    /// Where the next paragraph begins.
+    int nextParagraph = 0;
 };
 
-std::unique_ptr<QTextLayout> TextLayout::breakIntoLines(Source& source, TextRange range, const TextFormat& format,
-                                                        double width) {
-    auto layout =
-        std::make_unique<QTextLayout>(source.shown.sliced(range.begin, range.length()), source.formats.fontFor(format));
-    QTextOption option = textOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout->setTextOption(option);
-    layout->setFormats(formatRanges(source.text, source.emoji, range, source.formats));
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine())
-        line.setLineWidth(width);
-    layout->endLayout();
-    return layout;
-}
+struct TextLayout::OpenParagraph {
+    QTextLayout* glyphs = nullptr;
+    TextRange range;
+    TextFormat format;
+    double width = 0;
+    int nextLine = 0;
+};
 
 QTextLine TextLayout::Line::glyphs() const {
     return paragraph->lineAt(numberInParagraph);
@@ -155,53 +162,94 @@ double TextLayout::Line::xOf(int position) const {
     return paragraph ? x + glyphs().cursorToX(std::clamp(position, range.begin, range.end) - paragraphBegin) : x;
 }
 
-TextLayout::TextLayout(const StyledText& text, const Options& options) {
-    Source source{.text = text,
-                  .shown = affordableCharacters(text).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH),
-                  .formats = CharFormats{fonts_}};
-    emoji_ = findEmoji(text, source.shown, fonts_);
-    source.emoji = emoji_;
-    const QString& characters = source.shown;
-    for (int begin = 0; begin <= text.length();) {
-        const auto lineBreak = std::find_if(characters.begin() + begin, characters.end(), isLineBreak);
-        const int end = static_cast<int>(lineBreak - characters.begin());
-        addParagraph(source, {begin, end}, options);
-        begin = end + (QStringView{characters}.sliced(end).startsWith(u"\r\n") ? 2 : 1);
-    }
-    alignLines(options.width.value_or(width_));
+TextLayout::TextLayout(StyledText text, const Options& options) : options_(options) {
+    QString shown = affordableCharacters(text).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH);
+    emoji_ = findEmoji(text, shown, fonts_);
+    source_.reset(new Source{.text = std::move(text), .shown = std::move(shown), .formats = CharFormats{fonts_}});
 }
 
 TextLayout::~TextLayout() = default;
 
-void TextLayout::addParagraph(Source& source, TextRange range, const Options& options) {
-    const TextFormat* first = source.text.formatAt(std::min(range.begin, source.text.length() - 1));
-    const TextFormat& format = first ? *first : options.defaultFormat;
-    Line line;
-    if (range.isEmpty()) {
+void TextLayout::layOutWhile(const std::function<bool(const Line* last)>& wantsMore) const {
+    // Without a width to align in, every line waits for the widest.
+    if (!options_.width) {
+        layOutAll();
+        return;
+    }
+    while (source_ && wantsMore(lines_.empty() ? nullptr : &lines_.back()) && addNextLine()) {
+    }
+}
+
+void TextLayout::layOutAll() const {
+    while (addNextLine()) {
+    }
+}
+
+bool TextLayout::addNextLine() const {
+    while (source_) {
+        if (!open_) {
+            if (source_->nextParagraph > source_->text.length())
+                break;
+            openParagraph();
+            if (!open_)
+                return true;
+        }
+        QTextLine glyphs = open_->glyphs->createLine();
+        if (!glyphs.isValid()) {
+            open_->glyphs->endLayout();
+            open_.reset();
+            continue;
+        }
+        glyphs.setLineWidth(open_->width);
+        Line line;
+        line.paragraph = open_->glyphs;
+        line.paragraphBegin = open_->range.begin;
+        line.numberInParagraph = open_->nextLine++;
+        line.range.begin = open_->range.begin + glyphs.textStart();
+        line.range.end = line.range.begin + glyphs.textLength();
+        line.width = glyphs.horizontalAdvance();
+        line.ascent = glyphs.ascent();
+        line.descent = glyphs.descent();
+        addLine(line, open_->format);
+        return true;
+    }
+    if (source_ && !options_.width) {
+        for (Line& line : lines_)
+            alignLine(line, width_);
+    }
+    source_.reset();
+    return false;
+}
+
+void TextLayout::openParagraph() const {
+    Source& source = *source_;
+    const QString& characters = source.shown;
+    const int begin = source.nextParagraph;
+    const int end =
+        static_cast<int>(std::find_if(characters.begin() + begin, characters.end(), isLineBreak) - characters.begin());
+    source.nextParagraph = end + (QStringView{characters}.sliced(end).startsWith(u"\r\n") ? 2 : 1);
+
+    const TextFormat* first = source.text.formatAt(std::min(begin, source.text.length() - 1));
+    const TextFormat& format = first ? *first : options_.defaultFormat;
+    if (begin == end) {
         const QFontMetricsF metrics{source.formats.fontFor(format)};
-        line.range = range;
+        Line line;
+        line.range = {begin, end};
         line.ascent = metrics.ascent();
         line.descent = metrics.descent();
         addLine(line, format);
         return;
     }
-
-    const double width = options.wraps && options.width ? *options.width : UNLIMITED_WIDTH;
-    line.paragraph =
-        paragraphs_.emplace_back(breakIntoLines(source, range, format, std::clamp(width, 1.0, UNLIMITED_WIDTH))).get();
-    line.paragraphBegin = range.begin;
-    for (; line.numberInParagraph < line.paragraph->lineCount(); ++line.numberInParagraph) {
-        const QTextLine glyphs = line.glyphs();
-        line.range.begin = range.begin + glyphs.textStart();
-        line.range.end = line.range.begin + glyphs.textLength();
-        line.width = glyphs.horizontalAdvance();
-        line.ascent = glyphs.ascent();
-        line.descent = glyphs.descent();
-        addLine(line, format);
-    }
+    const double width = options_.wraps && options_.width ? *options_.width : UNLIMITED_WIDTH;
+    auto& glyphs =
+        paragraphs_.emplace_back(startBreaking(source.text, characters, emoji_, {begin, end}, format, source.formats));
+    open_.reset(new OpenParagraph{.glyphs = glyphs.get(),
+                                  .range = {begin, end},
+                                  .format = format,
+                                  .width = std::clamp(width, 1.0, UNLIMITED_WIDTH)});
 }
 
-void TextLayout::addLine(Line line, const TextFormat& paragraphFormat) {
+void TextLayout::addLine(Line line, const TextFormat& paragraphFormat) const {
     // Whole pixels keep base lines sharp.
     line.ascent = std::round(line.ascent);
     line.descent = std::round(line.descent);
@@ -209,28 +257,64 @@ void TextLayout::addLine(Line line, const TextFormat& paragraphFormat) {
     line.align = paragraphFormat.align.value_or(TextAlign::LEFT);
     line.y = lines_.empty() ? 0 : lines_.back().y + lines_.back().height();
     width_ = std::max(width_, std::ceil(line.width));
+    if (options_.width)
+        alignLine(line, *options_.width);
     lines_.push_back(line);
 }
 
-void TextLayout::alignLines(double width) {
-    for (Line& line : lines_) {
-        const double spare = std::max(width - line.width, 0.0);
-        if (line.align != TextAlign::LEFT)
-            line.x = std::floor(line.align == TextAlign::CENTER ? spare / 2 : spare);
+void TextLayout::alignLine(Line& line, double width) const {
+    const double spare = std::max(width - line.width, 0.0);
+    if (line.align != TextAlign::LEFT)
+        line.x = std::floor(line.align == TextAlign::CENTER ? spare / 2 : spare);
+}
+
+double TextLayout::width() const {
+    layOutAll();
+    return width_;
+}
+
+double TextLayout::height() const {
+    layOutAll();
+    return lines_.back().bottom();
+}
+
+int TextLayout::lineCount() const {
+    layOutAll();
+    return static_cast<int>(lines_.size());
+}
+
+bool TextLayout::layOutWithin(const TurnBudget& budget, double y) const {
+    if (!options_.width) {
+        layOutAll();
+        return true;
     }
+    const auto isDone = [&] { return !source_ || (!lines_.empty() && lines_.back().bottom() > y); };
+    while (!isDone()) {
+        if (!addNextLine() || budget.isSpent())
+            break;
+    }
+    return isDone();
+}
+
+bool TextLayout::reachesBelow(double y) const {
+    layOutWhile([y](const Line* last) { return !last || last->bottom() <= y; });
+    return lines_.back().bottom() > y;
 }
 
 const TextLineMetrics& TextLayout::line(int index) const {
-    return lines_[std::clamp(index, 0, lineCount() - 1)];
+    layOutWhile([&](const Line* last) { return !last || std::ssize(lines_) <= index; });
+    return lines_[std::clamp(index, 0, static_cast<int>(lines_.size()) - 1)];
 }
 
 int TextLayout::lineOf(int position) const {
+    layOutWhile([position](const Line* last) { return !last || last->range.begin <= position; });
     const auto after =
         std::ranges::partition_point(lines_, [&](const Line& line) { return line.range.begin <= position; });
     return std::max(static_cast<int>(after - lines_.begin()) - 1, 0);
 }
 
 int TextLayout::lineAt(double y) const {
+    layOutWhile([y](const Line* last) { return !last || last->y <= y; });
     const auto after = std::ranges::partition_point(lines_, [&](const Line& line) { return line.y <= y; });
     return std::max(static_cast<int>(after - lines_.begin()) - 1, 0);
 }
@@ -274,7 +358,9 @@ std::vector<QRectF> TextLayout::rangeBounds(TextRange range) const {
 
 void TextLayout::paint(QPainter& painter, const QRectF& area) const {
     // A glyph may reach a little beyond its line, hence one more line on each side.
-    const int last = std::min(lineAt(area.bottom()) + 1, lineCount() - 1);
+    const int below = lineAt(area.bottom()) + 1;
+    static_cast<void>(line(below));
+    const int last = std::min(below, static_cast<int>(lines_.size()) - 1);
     for (int index = std::max(lineAt(area.top()) - 1, 0); index <= last; ++index) {
         const Line& line = lines_[index];
         if (!line.paragraph)

@@ -5,6 +5,7 @@
 
 #include <QRectF>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,8 @@ class QTextLayout;
 class QTextLine;
 
 namespace velquo {
+
+class TurnBudget;
 
 /// Where one line of laid-out text stands.
 struct TextLineMetrics {
@@ -33,6 +36,9 @@ struct TextLineMetrics {
 };
 
 /// A styled text broken into lines: the one source of both measuring and painting. It has at least one line.
+///
+/// Lines are broken as far as a question needs them, so that a field that shows only the top of a long text, or a
+/// question about its first lines, never pays for the rest. What the layout answers is the same either way.
 class TextLayout {
 public:
     struct Options {
@@ -44,16 +50,20 @@ public:
         bool wraps = false;
     };
 
-    TextLayout(const StyledText& text, const Options& options);
+    TextLayout(StyledText text, const Options& options);
     ~TextLayout();
 
-    [[nodiscard]] double width() const { return width_; }
-    [[nodiscard]] double height() const { return lines_.back().bottom(); }
-    [[nodiscard]] int lineCount() const { return static_cast<int>(lines_.size()); }
+    [[nodiscard]] double width() const;
+    [[nodiscard]] double height() const;
+    [[nodiscard]] int lineCount() const;
     /// The nearest line for an index out of range.
     [[nodiscard]] const TextLineMetrics& line(int index) const;
     [[nodiscard]] int lineOf(int position) const;
     [[nodiscard]] int lineAt(double y) const;
+    /// Whether the text reaches below `y`, found without breaking the lines beyond it.
+    [[nodiscard]] bool reachesBelow(double y) const;
+    /// Breaks lines down to `y` while the budget lasts, and says whether they are all broken.
+    bool layOutWithin(const TurnBudget& budget, double y) const;
 
     /// Nothing for a line break or an index outside the text.
     [[nodiscard]] std::optional<QRectF> characterBounds(int index) const;
@@ -81,22 +91,31 @@ private:
     };
 
     struct Source;
+    /// The paragraph whose lines are being broken.
+    struct OpenParagraph;
 
-    void addParagraph(Source& source, TextRange range, const Options& options);
-    static std::unique_ptr<QTextLayout> breakIntoLines(Source& source, TextRange range, const TextFormat& format,
-                                                       double width);
-    void addLine(Line line, const TextFormat& paragraphFormat);
-    void alignLines(double width);
+    /// Breaks further lines while `wantsMore` holds for the last one, or for none.
+    void layOutWhile(const std::function<bool(const Line* last)>& wantsMore) const;
+    void layOutAll() const;
+    /// Adds the next line, and says whether there was one.
+    bool addNextLine() const;
+    void openParagraph() const;
+    void addLine(Line line, const TextFormat& paragraphFormat) const;
+    void alignLine(Line& line, double width) const;
     void paintEmoji(QPainter& painter, const Line& line) const;
     /// Where the emoji of `neighbours`, which follow each other on `line`, start.
     static std::vector<double> emojiXs(const Line& line, std::span<const Emoji> neighbours);
 
+    Options options_;
     TextFonts fonts_;
     /// In the order of the text.
     std::vector<Emoji> emoji_;
-    std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
-    std::vector<Line> lines_;
-    double width_ = 0;
+    /// What is still to be broken into lines; gone once all is.
+    mutable std::unique_ptr<Source> source_;
+    mutable std::unique_ptr<OpenParagraph> open_;
+    mutable std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
+    mutable std::vector<Line> lines_;
+    mutable double width_ = 0;
 };
 
 } // namespace velquo

@@ -50,10 +50,18 @@ QString timeText(double timeStamp) {
     return Utility::getTimeStr(QDateTime::fromMSecsSinceEpoch(std::llround(timeStamp)));
 }
 
-void showMarkup(RichTextEx& text, const QString& markup) {
+/// Sets the markup in a box of fixed height, so that only the first lines are laid out now.
+void startMarkup(RichTextEx& text, const QString& markup) {
+    text.setHeight(INITIAL_TEXT_HEIGHT);
     text.setRichText(layout.getChatItemSize(markup));
-    if (text.height() > scaled(MAX_TEXT_HEIGHT))
-        text.setHeight(scaled(MAX_TEXT_HEIGHT));
+}
+
+bool layOutMarkup(const RichTextEx& text, const TurnBudget& budget) {
+    return text.textField()->layOutWithin(budget, scaled(MAX_TEXT_HEIGHT));
+}
+
+void fitToMarkup(RichTextEx& text) {
+    text.growWithText(scaled(MAX_TEXT_HEIGHT));
 }
 
 std::shared_ptr<VqLabel> addLabel(Container& parent, const QString& text, double y, Rgb color, TextAlign align) {
@@ -83,41 +91,51 @@ void VqChatItemHeadIconView::setHeadBitmap(std::shared_ptr<BitmapData> photo) {
 }
 
 void VqChatItemView::update(const ChatShowVO& record) {
+    record_ = record;
     head_ = addChild(make<VqChatItemHeadIconView>(record.roldId));
     text_ = addChild(make<RichTextEx>(layout.getChatOutBoxWidth(), INITIAL_TEXT_HEIGHT));
     text_->setDefaultTextFormat({.size = layout.getChatOutBoxItemTextFontSize()});
-    showMarkup(*text_, record.content);
-    const QRectF bubble = addBubble(record);
+    startMarkup(*text_, record.content);
+}
+
+bool VqChatItemView::layOutWithin(const TurnBudget& budget) {
+    return layOutMarkup(*text_, budget);
+}
+
+void VqChatItemView::arrange() {
+    fitToMarkup(*text_);
+    const QRectF bubble = addBubble();
 
     const double ringOffset = layout.getChatOutBoxItemCircleImgOffsetX();
-    head_->moveto(record.isMyself ? bubble.right() + ringOffset : ringOffset,
+    head_->moveto(record_.isMyself ? bubble.right() + ringOffset : ringOffset,
                   bubble.bottom() - layout.getChatOutBoxItemHeadIconOffsetY());
-    text_->setPosition(layout.getChatOutBoxItemTextOffsetX(record.isMyself),
+    text_->setPosition(layout.getChatOutBoxItemTextOffsetX(record_.isMyself),
                        std::floor((bubble.height() - text_->height()) / 2));
 
     const double labelY = head_->y() + layout.getChatOutBoxItemNameTextOffsetY();
-    addTime(record, bubble, labelY);
-    addName(record, labelY);
+    addTime(bubble, labelY);
+    addName(labelY);
     setUiHeight(bubble.height());
 }
 
-QRectF VqChatItemView::addBubble(const ChatShowVO& record) {
-    const RoleSkins skins = skinsOf(record.roldId);
-    const int offset = layout.getChatOutBoxItemInputImgOffsetX(record.isMyself);
-    const auto bubble = VqScale9Image::create(record.isMyself ? skins.ownBubble : skins.otherBubble,
+QRectF VqChatItemView::addBubble() {
+    const RoleSkins skins = skinsOf(record_.roldId);
+    const int offset = layout.getChatOutBoxItemInputImgOffsetX(record_.isMyself);
+    const auto bubble = VqScale9Image::create(record_.isMyself ? skins.ownBubble : skins.otherBubble,
                                               layout.getChatOutBoxItemBackScale9(), this,
-                                              record.isMyself ? -offset : offset - head_->uiWidth());
+                                              record_.isMyself ? -offset : offset - head_->uiWidth());
     bubble->setUiHeight(std::max<double>(text_->height() + layout.getChatOutBoxItemButtomSpace(), bubble->uiHeight()));
     return {bubble->position(), bubble->uiSize()};
 }
 
-void VqChatItemView::addTime(const ChatShowVO& record, const QRectF& bubble, double y) {
-    const auto time = addLabel(*this, timeText(record.timeStamp), y, 0x666666, TextAlign::RIGHT);
-    const int offset = layout.getChatOutBoxItemInputImgOffsetX(record.isMyself);
-    time->setX(record.isMyself ? bubble.left() + offset : bubble.right() - time->uiWidth() - offset);
+void VqChatItemView::addTime(const QRectF& bubble, double y) {
+    const auto time = addLabel(*this, timeText(record_.timeStamp), y, 0x666666, TextAlign::RIGHT);
+    const int offset = layout.getChatOutBoxItemInputImgOffsetX(record_.isMyself);
+    time->setX(record_.isMyself ? bubble.left() + offset : bubble.right() - time->uiWidth() - offset);
 }
 
-void VqChatItemView::addName(const ChatShowVO& record, double y) {
+void VqChatItemView::addName(double y) {
+    const ChatShowVO& record = record_;
     const auto name =
         addLabel(*this, record.nickName, y, 0x44B5DF, record.isMyself ? TextAlign::RIGHT : TextAlign::LEFT);
     const double ringLeft = head_->x() - head_->uiWidth();
@@ -135,9 +153,18 @@ void ChatStripItemView::createChildren() {
 }
 
 void ChatStripItemView::fill(const QString& markup, const QString& color, int minHeight) {
-    showMarkup(*text_, concat("<font color='", color, "' face='Arial' size='12'>", markup, "</font>"));
+    minHeight_ = minHeight;
+    startMarkup(*text_, concat("<font color='", color, "' face='Arial' size='12'>", markup, "</font>"));
+}
+
+bool ChatStripItemView::layOutWithin(const TurnBudget& budget) {
+    return layOutMarkup(*text_, budget);
+}
+
+void ChatStripItemView::arrange() {
+    fitToMarkup(*text_);
     setSize(layout.getChatMaskItemBgW(),
-            std::max<double>(text_->height() + 2 * layout.getChatMaskItemLabelY(), minHeight));
+            std::max<double>(text_->height() + 2 * layout.getChatMaskItemLabelY(), minHeight_));
     strip_->setSize(uiWidth(), uiHeight());
     text_->setY(std::floor((uiHeight() - text_->height()) / 2));
 }

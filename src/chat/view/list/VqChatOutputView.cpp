@@ -71,19 +71,20 @@ bool VqChatOutputView::passesFilter(const ChatShowVO& record) const {
            record.contentType == ChatContentType::CHAT_TYPE_BIAO_ZHU;
 }
 
-void VqChatOutputView::show(const ChatShowVO& record) {
+void VqChatOutputView::show(const std::shared_ptr<IChatItemView>& item, const ChatShowVO& record) {
     if (box_->numChildren() == CHAT_MAX_NUM)
         box_->removeChildAt(0);
-    const auto item = makeItem(record.contentType);
-    item->update(record);
+    item->arrange();
     box_->addElement(item);
     item->userIcon(record);
     KxApp::render().callLater({this, &VqChatOutputView::redraw});
 }
 
 void VqChatOutputView::queue(const ChatShowVO& record) {
-    if (std::ssize(queued_) == CHAT_MAX_NUM)
+    if (std::ssize(queued_) == CHAT_MAX_NUM) {
         queued_.pop_front();
+        building_.reset();
+    }
     queued_.push_back(record);
     KxApp::render().callLater({this, &VqChatOutputView::showQueued});
 }
@@ -91,7 +92,13 @@ void VqChatOutputView::queue(const ChatShowVO& record) {
 void VqChatOutputView::showQueued() {
     const TurnBudget budget;
     while (!queued_.empty() && !destroyed()) {
-        show(queued_.front());
+        if (!building_) {
+            building_ = makeItem(queued_.front().contentType);
+            building_->update(queued_.front());
+        }
+        if (!building_->layOutWithin(budget))
+            break;
+        show(std::exchange(building_, nullptr), queued_.front());
         queued_.pop_front();
         if (budget.isSpent())
             break;
@@ -108,6 +115,7 @@ void VqChatOutputView::showQueuedLater() {
 void VqChatOutputView::relist() {
     box_->removeAllChild();
     queued_.clear();
+    building_.reset();
     for (const ChatShowVO& record : records_) {
         if (passesFilter(record))
             queue(record);

@@ -7,13 +7,15 @@
 
 namespace velquo {
 
+class IChatItemView;
 class VqScrollList;
 class VqVBox;
 
 /// The message list: the latest messages, the only-teacher filter and the count of unread messages.
 ///
 /// Items are built a few at a time, turn by turn of the event loop, so that a flood of costly messages leaves the
-/// thread free between them; a message that later ones push out of the list before its turn is never built.
+/// thread free between them; the text of a long one is laid out over several turns, and a message that later ones
+/// push out of the list before its turn is never built.
 class VqChatOutputView : public VqSprite {
 public:
     static constexpr int CHAT_MAX_NUM = 20;
@@ -40,7 +42,7 @@ protected:
 private:
     void setUnreadCount(int count);
     bool passesFilter(const ChatShowVO& record) const;
-    void show(const ChatShowVO& record);
+    void show(const std::shared_ptr<IChatItemView>& item, const ChatShowVO& record);
     void queue(const ChatShowVO& record);
     void showQueued();
     void showQueuedLater();
@@ -49,8 +51,10 @@ private:
 
     /// Oldest first, whatever the filter.
     std::deque<ChatShowVO> records_;
-    /// Those that pass the filter and have no item yet, oldest first.
+    /// Those that pass the filter and have no item in the list yet, oldest first.
     std::deque<ChatShowVO> queued_;
+    /// The item of the first of them, while its text is laid out turn by turn.
+    std::shared_ptr<IChatItemView> building_;
     bool isOnlyTeacher_ = false;
     int unreadCount_ = 0;
     std::shared_ptr<VqScrollList> scrollList_;
