@@ -1,6 +1,7 @@
 #include "ChatFixture.h"
 #include "chat/events/ChatOutputEvents.h"
 #include "chat/model/ChatMarkup.h"
+#include "chat/model/IChatModel.h"
 #include "chat/richtext/RichTextInput.h"
 #include "chat/richtext/SmileyIcons.h"
 #include "chat/view/chooser/VqChatEmotionSelectView.h"
@@ -155,6 +156,27 @@ TEST_F(ReceivingTest, AHostileMessageCostsABoundedAmount) {
         EXPECT_LE(std::ssize(findAllIn<SmilyIconSprite>(*item)), RichTextArea::MAX_ICONS);
         EXPECT_TRUE(textsIn(*item).last().startsWith("<b>名"));
     }
+}
+
+TEST_F(ReceivingTest, AFloodOfLongLinesIsKeptWholeAndItsMemoryGivenBackOnceItEnds) {
+    enterClass();
+    const int reclaimsBefore = system.memoryReclaims;
+    const QString line = QString{"😀w"}.repeated(1000);
+    for (int count = 0; count < 5; ++count) {
+        receive(CLASSMATE, line);
+        advance(0.2s);
+    }
+    EXPECT_EQ(system.memoryReclaims, reclaimsBefore);
+    advance(1s);
+    EXPECT_EQ(system.memoryReclaims, reclaimsBefore + 1);
+    receive(CLASSMATE, "short");
+    advance(2s);
+    EXPECT_EQ(system.memoryReclaims, reclaimsBefore + 1);
+
+    const std::vector<ChatVO> history = model<IChatModel>().getAllChats();
+    ASSERT_EQ(history.size(), 6U);
+    EXPECT_EQ(history[4].content, line);
+    EXPECT_EQ(history[4].nickName, history[5].nickName);
 }
 
 TEST_F(ReceivingTest, ABalloonDriftsDownRestsAndGoes) {

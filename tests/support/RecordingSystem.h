@@ -11,6 +11,7 @@ struct RecordingSystem : System {
     std::optional<int> exitStatus;
     bool keptAwake = false;
     int soundSettingsOpened = 0;
+    int memoryReclaims = 0;
     bool hostPagePresent = false;
     QStringList hostPageCalls;
     struct {
@@ -22,6 +23,7 @@ struct RecordingSystem : System {
     void exit(int status) override { exitStatus = status; }
     void keepAwake() override { keptAwake = true; }
     void openSoundSettings() override { ++soundSettingsOpened; }
+    void reclaimMemory() override { ++memoryReclaims; }
     bool hasHostPage() const override { return hostPagePresent; }
     void callHostPage(const QString& function) override { hostPageCalls.append(function); }
     void download(const QString& address, const QString& suggestedName, Callback<> cancelled) override {

@@ -12,7 +12,7 @@ public:
     virtual ~IChatModel() = default;
 
     virtual void addChatData(const ChatVO& message) = 0;
-    [[nodiscard]] virtual const std::vector<ChatVO>& getAllChats() const = 0;
+    [[nodiscard]] virtual std::vector<ChatVO> getAllChats() const = 0;
     [[nodiscard]] virtual std::vector<ChatVO> getChatsByUserId(int userId) const = 0;
     virtual void clear() = 0;
 };
