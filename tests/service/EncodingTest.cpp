@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gmock/gmock.h>
 
@@ -115,6 +116,37 @@ TEST(JsonText, IdsAreWrittenAsACompactArray) {
             array.append(id);
         EXPECT_EQ(JsonParser::toString(ids), QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
     }
+}
+
+TEST(JsonText, DrawingIsWrittenAsTheDocumentWritesIt) {
+    const auto documentOf = [](const CommandVo& command) {
+        QJsonArray paints;
+        for (const PaintVO& paint : command.paints)
+            paints.append(QJsonObject{{"paintId", paint.paintId},
+                                      {"paintObjectType", codeOf(paint.paintObjectType)},
+                                      {"cmdType", codeOf(paint.cmdType)},
+                                      {"x", paint.x},
+                                      {"y", paint.y},
+                                      {"width", paint.width},
+                                      {"height", paint.height}});
+        const QJsonObject object{{"roomId", command.roomId},       {"fileId", command.fileId},
+                                 {"pageIndex", command.pageIndex}, {"operation", codeOf(command.operation)},
+                                 {"frame", command.frame},         {"paints", paints}};
+        return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+    CommandVo command{.roomId = R"(7"\房)", .fileId = 9999999, .pageIndex = 2, .frame = -1};
+    EXPECT_EQ(JsonParser::toString(command), documentOf(command)) << "No objects";
+    for (const double value : {0.0, -0.0, 1.5, -2.0 / 3, 1e15, 0x1p53, 1e16, 1e20, 3e-9, nan, infinity, -infinity}) {
+        command.paints.push_back(PaintVO{{.cmdType = PaintConst::DELETE,
+                                          .paintObjectType = PaintToolType::FREE_DRAW,
+                                          .x = value,
+                                          .y = -value,
+                                          .width = value * 3,
+                                          .height = 4},
+                                         -2147483647 - 1});
+    }
+    EXPECT_EQ(JsonParser::toString(command), documentOf(command));
 }
 
 TEST_F(Encoding, Chat) {

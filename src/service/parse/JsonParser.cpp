@@ -183,6 +183,36 @@ QString text(const auto& objectOrArray) {
     return QString::fromUtf8(QJsonDocument(objectOrArray).toJson(QJsonDocument::Compact));
 }
 
+/// A number as the compact JSON of a document writes it: a whole one that a double holds exactly as an integer.
+void appendNumber(QString& written, double value) {
+    constexpr double LIMIT = 0x1p53;
+    if (!std::isfinite(value))
+        written += QStringLiteral("null");
+    else if (std::trunc(value) == value && std::abs(value) <= LIMIT)
+        written += QString::number(static_cast<qint64>(value));
+    else
+        written += QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+/// The fields of `json(const PaintVO&)`, in the order of a document's keys.
+void appendJson(QString& written, const PaintVO& paint) {
+    written += R"({"cmdType":)";
+    written += QString::number(codeOf(paint.cmdType));
+    written += R"(,"height":)";
+    appendNumber(written, paint.height);
+    written += R"(,"paintId":)";
+    written += QString::number(paint.paintId);
+    written += R"(,"paintObjectType":)";
+    written += QString::number(codeOf(paint.paintObjectType));
+    written += R"(,"width":)";
+    appendNumber(written, paint.width);
+    written += R"(,"x":)";
+    appendNumber(written, paint.x);
+    written += R"(,"y":)";
+    appendNumber(written, paint.y);
+    written += '}';
+}
+
 } // namespace
 
 QString JsonParser::toString(const PackCmdInVO& record) {
@@ -226,7 +256,20 @@ QString JsonParser::toString(const NavTabChange& change) {
 }
 
 QString JsonParser::toString(const CommandVo& command) {
-    return text(json(command));
+    // As the compact JSON of the command, but a drawing may hold as many objects as fit in a message, and the
+    // document builds an object for each. The objects hold only numbers; the rest goes through the document.
+    QJsonObject rest = json(command);
+    rest.insert("paints", QJsonArray{});
+    const QString withoutPaints = text(rest);
+    const qsizetype paintsAt = withoutPaints.indexOf(R"("paints":[])") + qsizetype{sizeof(R"("paints":[)") - 1};
+    QString written = withoutPaints.first(paintsAt);
+    written.reserve(withoutPaints.size() + qsizetype(command.paints.size()) * 100);
+    for (const PaintVO& paint : command.paints) {
+        if (&paint != command.paints.data())
+            written += ',';
+        appendJson(written, paint);
+    }
+    return written + withoutPaints.sliced(paintsAt);
 }
 
 QString JsonParser::toString(const std::vector<int>& ids) {
