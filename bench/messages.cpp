@@ -7,6 +7,7 @@
 #include "chat/view/effects/VqChatMagicAnimateView.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "paint/tools/PaintSprite.h"
+#include "paint/view/PaintView.h"
 #include "platform/time/Frames.h"
 #include "rehearsal/ChatLine.h"
 #include "support/Scribbles.h"
@@ -152,9 +153,9 @@ void addChatKinds(std::vector<Kind>& kinds) {
     }
 }
 
-/// The last object that the kind has drawn is on the board.
+/// The whole drawing is on the board, however many turns the board takes to draw it.
 bool isDrawn(Class& room) {
-    return PaintSprite::find(*room.canvas(), room.nextId - 1) != nullptr;
+    return PaintSprite::find(*room.canvas(), room.nextId - 1) != nullptr && !room.canvas()->isDrawing();
 }
 
 void addDrawingKinds(std::vector<Kind>& kinds) {

@@ -7,6 +7,7 @@
 #include "paint/view/PaintViewEvents.h"
 #include "platform/base/Concat.h"
 #include "platform/display/Bitmap.h"
+#include "platform/events/TurnBudget.h"
 #include "support/Scribbles.h"
 #include "support/WhiteboardTest.h"
 
@@ -322,6 +323,66 @@ TEST_F(PaintFlowTest, AbsurdRecordsDoNoHarm) {
     drawings.clear(TEACHER, BOARD, 0);
     sync();
     EXPECT_GT(qBlue(pixel(onStage({1000, 700}))), 200);
+}
+
+TEST_F(PaintFlowTest, ALargeDrawingIsDrawnAPartATurnAndEndsAsIfDrawnAtOnce) {
+    enterAndLook();
+    std::mt19937 random{5};
+    std::uniform_real_distribution<double> x{0, 1700}, y{0, 1300};
+    Drawing many;
+    for (int id = 1; id <= 40; ++id) {
+        const QPointF corner{x(random), y(random)};
+        many.objects.push_back({.id = id,
+                                .type = Brush::RECTANGE,
+                                .points = {corner, corner + QPointF{300, 200}},
+                                .color = 0x110000 * (id % 16) + 0x37,
+                                .alphaPercent = 60});
+    }
+    // Changes to objects that are still to be drawn when they come.
+    const Drawing later{
+        .objects = {{.id = 38,
+                     .type = Brush::RECTANGE,
+                     .action = PaintConst::EDIT,
+                     .points = {{0, 0}, {500, 500}},
+                     .color = 0x00FF00},
+                    {.id = 39, .type = Brush::RECTANGE, .action = PaintConst::DELETE, .points = {{0, 0}, {1, 1}}}}};
+    const QRect board = QRectF{onStage({0, 0}), onStage({2048, 1536})}.toRect();
+    const auto drawBoth = [&] {
+        drawings.draw(TEACHER, many);
+        drawings.draw(TEACHER, later);
+        sync();
+        ASSERT_TRUE(waitUntil([&] { return !canvas()->isDrawing(); }));
+    };
+
+    drawBoth();
+    std::vector<int> expectedIds(40);
+    std::iota(expectedIds.begin(), expectedIds.end(), 1);
+    std::erase(expectedIds, 39);
+    ASSERT_EQ(shownIds(), expectedIds);
+    const QImage atOnce = picture().copy(board);
+
+    drawings.clear(TEACHER, BOARD, 0);
+    sync();
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    std::vector<int> shownAtFirst;
+    const Listener noteShown = [&](Event&) {
+        if (shownAtFirst.empty())
+            shownAtFirst = shownIds();
+    };
+    bus().addEventListener(PaintEvent::PAINT_DRAW_COMPLETE, noteShown);
+    drawBoth();
+    bus().removeEventListener(PaintEvent::PAINT_DRAW_COMPLETE, noteShown);
+    EXPECT_GT(shownAtFirst.size(), 0);
+    EXPECT_LT(shownAtFirst.size(), 40) << "Not drawn in one turn";
+    EXPECT_EQ(shownIds(), expectedIds);
+    EXPECT_EQ(maxDifference(picture().copy(board), atOnce), 0);
+
+    // A clear wins over what is still to be drawn.
+    drawings.draw(TEACHER, many);
+    drawings.clear(TEACHER, BOARD, 0);
+    sync();
+    EXPECT_FALSE(canvas()->isDrawing());
+    EXPECT_THAT(shownIds(), IsEmpty());
 }
 
 TEST_F(PaintFlowTest, AuthorWatcherAndLateJoinerAgreeAfterARandomRun) {

@@ -9,6 +9,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Stage.h"
+#include "platform/events/EventLoop.h"
+#include "platform/events/TurnBudget.h"
 #include "service/constants/FileConstants.h"
 
 namespace velquo {
@@ -21,6 +23,9 @@ std::shared_ptr<Node> mouseIconFor(PaintToolType type) {
     icon->setPosition(VqUILayoutManager::paintToolBar.getPaintBatonMouseOffset());
     return icon;
 }
+
+/// As many records as are painted well within a frame, even at the larger size class.
+constexpr std::size_t RECORDS_A_PART = 16;
 
 } // namespace
 
@@ -39,6 +44,7 @@ void PaintView::createChildren() {
 void PaintView::destroy() {
     if (const auto tool = std::exchange(inputTool_, nullptr))
         tool->remove();
+    pending_.clear();
     setIsDrag(false);
     VqSprite::destroy();
 }
@@ -85,11 +91,53 @@ void PaintView::changeStyle(const PaintStyleVO& style) {
 }
 
 void PaintView::paintChangle(std::span<const PaintVO> records) {
-    for (const PaintVO& record : records) {
+    pending_.insert(pending_.end(), records.begin(), records.end());
+    if (!isDrawPosted_)
+        drawPending();
+}
+
+/// Until the changes from elsewhere are drawn, the own ones wait behind them, so that the objects lie in the order of
+/// the page.
+void PaintView::show(PaintVO record) {
+    if (pending_.empty())
         editPaint(record);
-        if (const auto display = stillShown(selected_); display && display->paint().paintId == record.paintId)
-            dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_STYLE_DATA, record});
+    else
+        pending_.push_back(std::move(record));
+}
+
+void PaintView::drawPending() {
+    isDrawPosted_ = false;
+    const TurnBudget budget;
+    for (drawPiece(); !pending_.empty() && !budget.isSpent(); drawPiece()) {
+        // What is drawn is painted before more is drawn, so that the budget holds the painting too.
+        if (Stage* root = stage())
+            root->render();
     }
+    if (!pending_.empty() && !std::exchange(isDrawPosted_, true))
+        post({this, &PaintView::drawPendingLater});
+}
+
+/// After the turn that paints the last part.
+void PaintView::drawPendingLater() {
+    post({this, &PaintView::drawPending});
+}
+
+void PaintView::drawPiece() {
+    for (std::size_t drawn = 0; drawn < RECORDS_A_PART && !pending_.empty(); ++drawn) {
+        drawRecord(pending_.front());
+        pending_.pop_front();
+    }
+}
+
+void PaintView::drawRecord(const PaintVO& record) {
+    editPaint(record);
+    showStyleIfSelected(record);
+}
+
+/// The panel shows the style of the selected object as it is now.
+void PaintView::showStyleIfSelected(const PaintVO& record) {
+    if (const auto display = stillShown(selected_); display && display->paint().paintId == record.paintId)
+        dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_STYLE_DATA, record});
 }
 
 void PaintView::editPaint(const PaintVO& record) {
@@ -100,6 +148,11 @@ void PaintView::editPaint(const PaintVO& record) {
     tool->setCanvasKind(kind());
     tool->setMouseIcon(mouseIconFor(record.paintObjectType));
     tool->setData(record);
+}
+
+void PaintView::clearPaintData() {
+    pending_.clear();
+    removeChildren();
 }
 
 std::vector<PaintVO> PaintView::clearPaintSprite() {
@@ -115,7 +168,7 @@ void PaintView::onDrawComplete(PaintEvent& event) {
     record.fileId = fileId_;
     record.pageId = filePage_;
     // From now on the author sees what everybody else does: the record, not the trace of the finger.
-    editPaint(record);
+    show(record);
     if (isOn_)
         dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_VIEW_COMPLETE, std::move(record)});
 }
@@ -187,7 +240,7 @@ std::shared_ptr<PaintSprite> PaintView::stillShown(const std::weak_ptr<PaintSpri
 }
 
 void PaintView::commitChange(PaintVO record) {
-    editPaint(record);
+    show(record);
     dispatchEvent(PaintViewEvent{PaintViewEvent::PAINT_OBJ_CHANGE, std::move(record)});
 }
 

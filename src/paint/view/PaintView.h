@@ -3,6 +3,8 @@
 #include "paint/Brush.h"
 #include "ui/VqSprite.h"
 
+#include <deque>
+
 namespace velquo {
 
 class IDrawLineInput;
@@ -26,14 +28,19 @@ public:
     /// Applies to the brush and to the selected object.
     void changeStyle(const PaintStyleVO& style);
 
-    /// Draws, redraws or removes objects that were changed elsewhere, in order.
+    /// Draws, redraws or removes objects that were changed elsewhere, in order. Many objects are drawn some at a time
+    /// over several turns, each part painted before the next, so that the screen and the finger never wait long; later
+    /// changes are drawn after them.
     void paintChangle(std::span<const PaintVO> records);
     /// Skips a record of a type that has no tool.
     void editPaint(const PaintVO& record);
+    /// Some of the changes are still to be drawn.
+    bool isDrawing() const { return !pending_.empty(); }
 
     /// Removes every object, and gives their records.
     std::vector<PaintVO> clearPaintSprite();
-    void clearPaintData() { removeChildren(); }
+    /// Removes every object, also those still to be drawn.
+    void clearPaintData();
 
     void destroy() override;
 
@@ -53,6 +60,13 @@ private:
     std::shared_ptr<PaintSprite> stillShown(const std::weak_ptr<PaintSprite>& display) const;
     void commitChange(PaintVO record);
 
+    void show(PaintVO record);
+    void drawPending();
+    void drawPendingLater();
+    void drawPiece();
+    void drawRecord(const PaintVO& record);
+    void showStyleIfSelected(const PaintVO& record);
+
     int fileId_ = 0;
     int filePage_ = 0;
     bool isOn_ = false;
@@ -60,6 +74,9 @@ private:
     std::shared_ptr<IDrawLineInput> inputTool_;
     std::weak_ptr<PaintSprite> selected_;
     std::weak_ptr<PaintSprite> dragged_;
+
+    std::deque<PaintVO> pending_;
+    bool isDrawPosted_ = false;
 };
 
 } // namespace velquo
