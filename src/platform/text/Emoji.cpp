@@ -93,11 +93,31 @@ std::shared_ptr<const EmojiGlyphs> glyphsOf(const QString& characters, const QFo
     return glyphs;
 }
 
+/// A text of emoji often repeats one, so the glyphs of the emoji before are taken again where they fit, without
+/// looking for its font and its glyphs anew.
+class Repeats {
+public:
+    std::shared_ptr<const EmojiGlyphs> glyphsOf(QStringView characters, const TextFormat& format, TextFonts& fonts) {
+        if (glyphs_ && characters == characters_ && (&format == format_ || format == *format_))
+            return glyphs_;
+        characters_ = characters;
+        format_ = &format;
+        glyphs_ = velquo::glyphsOf(characters.toString(), fonts.fontFor(format));
+        return glyphs_;
+    }
+
+private:
+    QStringView characters_;
+    const TextFormat* format_ = nullptr;
+    std::shared_ptr<const EmojiGlyphs> glyphs_;
+};
+
 } // namespace
 
 std::vector<Emoji> findEmoji(const StyledText& text, const QString& shown, TextFonts& fonts) {
     std::vector<Emoji> found;
     EmojiTest emojiTest;
+    Repeats repeats;
     std::optional<QTextBoundaryFinder> graphemes;
     for (int index = 0; index < shown.size();) {
         const char32_t character = codePointAt(shown, index);
@@ -112,9 +132,10 @@ std::vector<Emoji> findEmoji(const StyledText& text, const QString& shown, TextF
                 next = static_cast<int>(graphemes->toNextBoundary());
                 const bool isOneFormat = text.runsIn({index, next}).size() == 1;
                 if (isOneFormat && next - index <= MAX_EMOJI_LENGTH)
-                    found.push_back({.range = {index, next},
-                                     .color = QColor{format.color.value_or(0)},
-                                     .glyphs = glyphsOf(shown.sliced(index, next - index), fonts.fontFor(format))});
+                    found.push_back(
+                        {.range = {index, next},
+                         .color = QColor{format.color.value_or(0)},
+                         .glyphs = repeats.glyphsOf(QStringView{shown}.sliced(index, next - index), format, fonts)});
             }
         }
         index = next;

@@ -367,11 +367,11 @@ void TextLayout::paint(QPainter& painter, const QRectF& area) const {
             continue;
         const QTextLine glyphs = line.glyphs();
         glyphs.draw(&painter, {line.x, line.y + line.ascent - glyphs.ascent()});
-        paintEmoji(painter, line);
+        paintEmoji(painter, line, area);
     }
 }
 
-void TextLayout::paintEmoji(QPainter& painter, const Line& line) const {
+void TextLayout::paintEmoji(QPainter& painter, const Line& line, const QRectF& area) const {
     const std::span<const Emoji> emoji = emojiIn(emoji_, line.range);
     for (auto first = emoji.begin(); first != emoji.end();) {
         const auto last = std::adjacent_find(
@@ -380,7 +380,12 @@ void TextLayout::paintEmoji(QPainter& painter, const Line& line) const {
         const std::vector<double> xs = emojiXs(line, {first, end});
         for (size_t index = 0; index < xs.size(); ++index) {
             const Emoji& one = first[static_cast<std::ptrdiff_t>(index)];
-            painter.setPen(one.color);
+            // A long line of a whiteboard text reaches far beyond what is shown. A glyph may overhang its advance.
+            const double advance = one.glyphs->advance;
+            if (xs[index] > area.right() + advance || xs[index] + 2 * advance < area.left())
+                continue;
+            if (painter.pen().color() != one.color)
+                painter.setPen(one.color);
             for (const QGlyphRun& run : one.glyphs->runs)
                 painter.drawGlyphRun({xs[index], line.y + line.ascent}, run);
         }

@@ -102,7 +102,7 @@ private:
     void openParagraph() const;
     void addLine(Line line, const TextFormat& paragraphFormat) const;
     void alignLine(Line& line, double width) const;
-    void paintEmoji(QPainter& painter, const Line& line) const;
+    void paintEmoji(QPainter& painter, const Line& line, const QRectF& area) const;
     /// Where the emoji of `neighbours`, which follow each other on `line`, start.
     static std::vector<double> emojiXs(const Line& line, std::span<const Emoji> neighbours);
 

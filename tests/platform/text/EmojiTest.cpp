@@ -133,5 +133,35 @@ TEST(EmojiTest, EmojiLookAsQtDrawsThem) {
     }
 }
 
+TEST(EmojiTest, APaintOfPartOfALongLineShowsWhatAWholePaintShowsThere) {
+    const QString text = QString{"word 😀🎉❤️ "}.repeated(60);
+    const TextLayout layout{{text, {.size = 20, .color = 0x336699}}, {}};
+    const QImage blank = [] {
+        QImage image{500, 60, QImage::Format_ARGB32_Premultiplied};
+        image.fill(Qt::white);
+        return image;
+    }();
+    // Far along the line, through the middle of emoji.
+    const QTransform alongTheLine = QTransform::fromTranslate(-3907.5, 10.3).scale(1.3, 1.3);
+
+    QImage whole = blank;
+    QPainter wholePainter{&whole};
+    wholePainter.setTransform(alongTheLine);
+    layout.paint(wholePainter, alongTheLine.inverted().mapRect(QRectF{whole.rect()}));
+    wholePainter.end();
+    // Parts whose edges cut through emoji, wherever they stand.
+    for (int left = 40; left < 140; left += 7) {
+        const QRect part{left, 0, 170, 60};
+        QImage clipped = blank;
+        QPainter clippedPainter{&clipped};
+        clippedPainter.setClipRect(part);
+        clippedPainter.setTransform(alongTheLine);
+        layout.paint(clippedPainter, clippedPainter.clipBoundingRect());
+        clippedPainter.end();
+        EXPECT_EQ(test::maxDifference(clipped.copy(part), whole.copy(part)), 0) << left;
+        EXPECT_TRUE(hasColour(clipped.copy(part)));
+    }
+}
+
 } // namespace
 } // namespace velquo

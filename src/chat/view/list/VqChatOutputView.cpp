@@ -86,30 +86,31 @@ void VqChatOutputView::queue(const ChatShowVO& record) {
         building_.reset();
     }
     queued_.push_back(record);
-    KxApp::render().callLater({this, &VqChatOutputView::showQueued});
+    buildLater();
+}
+
+void VqChatOutputView::buildLater() {
+    // In a turn of its own, apart from the one that paints the screen: each of them may take half a frame.
+    if (!std::exchange(isBuildingPosted_, true))
+        post({this, &VqChatOutputView::showQueued});
 }
 
 void VqChatOutputView::showQueued() {
+    isBuildingPosted_ = false;
+    // Each step is done whole: filling an item, laying out some of its text, or placing it in the list.
     const TurnBudget budget;
-    while (!queued_.empty() && !destroyed()) {
+    do {
         if (!building_) {
             building_ = makeItem(queued_.front().contentType);
             building_->update(queued_.front());
+        } else if (building_->layOutWithin(budget)) {
+            show(std::exchange(building_, nullptr), queued_.front());
+            queued_.pop_front();
         }
-        if (!building_->layOutWithin(budget))
-            break;
-        show(std::exchange(building_, nullptr), queued_.front());
-        queued_.pop_front();
-        if (budget.isSpent())
-            break;
-    }
+    } while (!queued_.empty() && !destroyed() && !budget.isSpent());
     // In a later turn, after the input and the screen have had theirs.
     if (!queued_.empty() && !destroyed())
-        post({this, &VqChatOutputView::showQueuedLater});
-}
-
-void VqChatOutputView::showQueuedLater() {
-    KxApp::render().callLater({this, &VqChatOutputView::showQueued});
+        buildLater();
 }
 
 void VqChatOutputView::relist() {

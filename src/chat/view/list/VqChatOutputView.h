@@ -45,7 +45,7 @@ private:
     void show(const std::shared_ptr<IChatItemView>& item, const ChatShowVO& record);
     void queue(const ChatShowVO& record);
     void showQueued();
-    void showQueuedLater();
+    void buildLater();
     void relist();
     void redraw();
 
@@ -55,6 +55,7 @@ private:
     std::deque<ChatShowVO> queued_;
     /// The item of the first of them, while its text is laid out turn by turn.
     std::shared_ptr<IChatItemView> building_;
+    bool isBuildingPosted_ = false;
     bool isOnlyTeacher_ = false;
     int unreadCount_ = 0;
     std::shared_ptr<VqScrollList> scrollList_;
