@@ -255,6 +255,13 @@ TEST_P(ConversationTest, EveryEntryFitsTheColumnAndEverySmileyItsText) {
     savePicture(name + "magic");
     tap(Tool::CHAT_TYPE);
     savePicture(name + "types");
+
+    tap(Tool::CHAT_TYPE);
+    receive(CLASSMATE, typed(QString{"很长的一段话发送表情：玫瑰，<b>w</b>字 😀 "}.repeated(300)));
+    advance(2s);
+    const QRectF longest = findAll<IChatItemView>().back()->boundsIn(*stage);
+    EXPECT_TRUE(longest.left() >= column.left() && longest.right() <= column.right());
+    savePicture(name + "long");
 }
 
 } // namespace
