@@ -11,6 +11,7 @@
 #include "chat/view/list/VqChatOutputView.h"
 #include "chat/view/toolbar/ChatToolBarView.h"
 #include "platform/events/TurnBudget.h"
+#include "platform/movie/Movie.h"
 #include "platform/movie/MovieClip.h"
 #include "platform/time/Frames.h"
 #include "session/meeting/MessageEvent.h"
@@ -203,6 +204,8 @@ TEST_F(ReceivingTest, AMagicSmileyPlaysOnceInTheMiddle) {
     receive(CLASSMATE, "ms01", CHAT_TYPE_MAGIC);
     ASSERT_TRUE(test::waitUntil([&] { return find<VqChatMagicAnimateView>()->numChildren() > 0; }));
     const auto clip = findAllIn<MovieClip>(*find<VqChatMagicAnimateView>()).front();
+    // Unpacked off the application thread before it shows, so that its first frame costs no more than the rest.
+    EXPECT_TRUE(clip->movie()->isUnpacked());
     EXPECT_EQ(centreOf(*clip), QPointF(512, 384));
     advance(FRAME_PERIOD * (clip->totalFrames() - 1));
     EXPECT_TRUE(isShown(*clip));

@@ -15,16 +15,6 @@ namespace {
 
 QHash<QString, KxResource> cache;
 
-KxResource decodeMovie(const QByteArray& bytes) {
-    try {
-        std::shared_ptr<Movie> movie = Movie::decode(bytes);
-        DomainClass::define(movie);
-        return movie;
-    } catch (const MovieFormatError&) {
-        return {};
-    }
-}
-
 KxResource objectOrNone(const QCborValue& object) {
     return object.isUndefined() || object.isInvalid() ? KxResource() : KxResource(object);
 }
@@ -54,11 +44,12 @@ void KxResLoader::clearAll() {
 }
 
 void KxResLoader::load(const QString& url, KxResType type, KxHandler<const KxResource&> complete,
-                       KxHandler<double> progress, Caching caching) {
+                       KxHandler<double> progress, Caching caching, MovieImages images) {
     tryToCloseLoad();
     url_ = url;
     type_ = type;
     caching_ = caching;
+    images_ = images;
     complete_ = std::move(complete);
     if (const KxResource cached = getResLoaded(url); isLoaded(cached)) {
         finish(cached);
@@ -74,19 +65,27 @@ void KxResLoader::load(const QString& url, KxResType type, KxHandler<const KxRes
 
 void KxResLoader::tryToCloseLoad() {
     fetcher_.close();
+    movieDecoder_.cancel();
     pictureDecoder_.cancel();
     complete_ = {};
 }
 
 void KxResLoader::onFetched(const QByteArray& bytes) {
     switch (type_) {
-    case KxResType::SWF: return finish(decodeMovie(bytes));
+    case KxResType::SWF: return movieDecoder_.decode(bytes, images_, {this, &KxResLoader::onMovieDecoded});
     case KxResType::BMD: return pictureDecoder_.decode(bytes, {this, &KxResLoader::onPictureDecoded});
     case KxResType::AMF: return finish(objectOrNone(KxObjectUtils::readAMF(bytes)));
     case KxResType::TXT: return finish(QString(QStringDecoder(QStringDecoder::Utf8)(bytes)));
     case KxResType::DB: return finish(objectOrNone(QCborValue::fromCbor(inflate(bytes))));
     case KxResType::BYTE: return finish(bytes);
     }
+}
+
+void KxResLoader::onMovieDecoded(const std::shared_ptr<Movie>& movie) {
+    if (!movie)
+        return finish({});
+    DomainClass::define(movie);
+    finish(movie);
 }
 
 void KxResLoader::onPictureDecoded(const QImage& image) {

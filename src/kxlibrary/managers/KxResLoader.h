@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kxlibrary/core/KxHandler.h"
+#include "platform/movie/MovieDecoder.h"
 #include "platform/net/PictureDecoder.h"
 #include "platform/net/UrlLoader.h"
 
@@ -51,9 +52,10 @@ public:
     static void clearResLoaded(const QString& url);
     static void clearAll();
 
-    /// Closes a running fetch, whose completion is then never called. A cached URL completes at once.
+    /// Closes a running fetch, whose completion is then never called. A cached URL completes at once. `images` tells
+    /// when a movie unpacks its pictures.
     void load(const QString& url, KxResType type, KxHandler<const KxResource&> complete, KxHandler<double> progress,
-              Caching caching = Caching::On);
+              Caching caching = Caching::On, MovieImages images = MovieImages::WhenPainted);
     void tryToCloseLoad();
 
     bool isLoading() const { return bool(complete_); }
@@ -62,14 +64,17 @@ public:
 
 private:
     void onFetched(const QByteArray& bytes);
+    void onMovieDecoded(const std::shared_ptr<Movie>& movie);
     void onPictureDecoded(const QImage& image);
     void finish(const KxResource& content);
 
     QString url_;
     KxResType type_ = KxResType::BYTE;
     Caching caching_ = Caching::On;
+    MovieImages images_ = MovieImages::WhenPainted;
     KxHandler<const KxResource&> complete_;
     UrlLoader fetcher_;
+    MovieDecoder movieDecoder_;
     PictureDecoder pictureDecoder_;
 };
 

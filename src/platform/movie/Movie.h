@@ -3,6 +3,7 @@
 #include "platform/movie/MovieFormat.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <memory>
 
@@ -29,11 +30,24 @@ public:
     /// A new, playing instance of the main timeline.
     std::shared_ptr<MovieClip> createRoot() const;
 
+    /// Unpacks every image now rather than at its first paint. May run on any thread, before the movie is shared.
+    void unpackImages();
+    /// Unpacks the images of these pictures and clips on a worker thread, so that their first use finds them ready. One
+    /// that is needed sooner is unpacked then, as any other.
+    void unpackAhead(const QStringList& names) const;
+    /// Whether the images of a picture or a clip are all unpacked by now.
+    [[nodiscard]] bool isUnpacked(const QString& name) const;
+    /// Whether every image is.
+    [[nodiscard]] bool isUnpacked() const;
+
     const MovieData& data() const { return data_; }
     /// The image that a picture or layer of `data()` refers to. A damaged one is transparent.
     const QImage& image(int index) const;
 
 private:
+    /// Those of a picture or of a clip's layers.
+    std::vector<int> imagesOf(const QString& name) const;
+
     MovieData data_;
     mutable std::vector<QImage> unpacked_;
 };

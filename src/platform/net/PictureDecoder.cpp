@@ -1,12 +1,7 @@
 #include "platform/net/PictureDecoder.h"
 
-#include "platform/events/EventLoop.h"
-#include "platform/events/HandedOver.h"
-
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QImageReader>
-#include <QThreadPool>
 
 namespace velquo {
 namespace {
@@ -35,22 +30,11 @@ QImage readPicture(const QByteArray& bytes) {
 } // namespace
 
 void PictureDecoder::decode(QByteArray bytes, Callback<const QImage&> decoded) {
-    decoded_ = std::make_shared<Callback<const QImage&>>(std::move(decoded));
-    // The application waits for its thread pool before it goes, so the worker can always post to it.
-    QThreadPool::globalInstance()->start(HandedOver(
-        [bytes = std::move(bytes), requester = std::weak_ptr(decoded_), application = QCoreApplication::instance()] {
-            if (requester.expired())
-                return;
-            auto report = [requester, picture = readPicture(bytes)] {
-                if (const auto handler = requester.lock())
-                    guarded([&] { std::exchange(*handler, {})(picture); });
-            };
-            QMetaObject::invokeMethod(application, HandedOver(std::move(report)), Qt::QueuedConnection);
-        }));
+    work_.start([bytes = std::move(bytes)] { return readPicture(bytes); }, std::move(decoded));
 }
 
 void PictureDecoder::cancel() {
-    decoded_.reset();
+    work_.cancel();
 }
 
 } // namespace velquo

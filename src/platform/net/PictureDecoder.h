@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/base/Callback.h"
+#include "platform/events/OffThread.h"
 
 #include <QByteArray>
 #include <QImage>
-
-#include <memory>
 
 namespace velquo {
 
@@ -22,7 +20,7 @@ public:
     void cancel();
 
 private:
-    std::shared_ptr<Callback<const QImage&>> decoded_;
+    OffThreadWork<QImage> work_;
 };
 
 } // namespace velquo

@@ -1,9 +1,14 @@
 #include "platform/movie/Movie.h"
 
 #include "platform/movie/MovieClip.h"
+#include "platform/movie/MovieDecoder.h"
 #include "platform/time/Frames.h"
 #include "support/Movies.h"
 #include "support/StageTest.h"
+#include "support/Waiting.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
 
 #include <gmock/gmock.h>
 
@@ -71,6 +76,48 @@ TEST(Movie, FindsPicturesAndClipsByNameAndToleratesADamagedImage) {
     EXPECT_TRUE(movie->picture("clip").isNull());
     EXPECT_EQ(movie->createClip("clip")->totalFrames(), 31);
     EXPECT_EQ(movie->createClip("whole"), nullptr);
+}
+
+TEST(Movie, UnpacksTheNamedPicturesAndClipsAheadInALaterTurn) {
+    MovieData data = movieOfScenes().data;
+    data.pictures = {{"cover", 0}, {"last", 3}};
+    data.clips["pages"] = data.main;
+    data.clips["pages"].layers.pop_back();
+    const auto movie = Movie::decode(writeMovie(data));
+
+    movie->unpackAhead({"cover", "pages", "unknown"});
+    EXPECT_FALSE(movie->isUnpacked("cover"));
+    ASSERT_TRUE(waitUntil([&] { return movie->isUnpacked("cover") && movie->isUnpacked("pages"); }));
+    EXPECT_FALSE(movie->isUnpacked("last"));
+    EXPECT_EQ(movie->picture("cover").pixel(0, 0), 0xFF000000 | COVER_COLOUR);
+    EXPECT_EQ(movie->image(2).pixel(0, 0), 0xFF000000 | PAGE_COLOURS[1]);
+}
+
+TEST(MovieDecoder, DecodesInALaterTurnAndUnpacksAllImagesOnlyWhenAsked) {
+    const ColourMovie source = movieOfScenes();
+    const auto decodedOf = [](const QByteArray& bytes, MovieImages images) {
+        MovieDecoder decoder;
+        std::optional<std::shared_ptr<Movie>> result;
+        decoder.decode(bytes, images, [&](const std::shared_ptr<Movie>& movie) { result = movie; });
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(waitUntil([&] { return result.has_value(); }));
+        return result.value_or(nullptr);
+    };
+
+    const auto unpacked = decodedOf(source.bytes(), MovieImages::Unpacked);
+    ASSERT_TRUE(unpacked);
+    EXPECT_TRUE(unpacked->isUnpacked());
+    const auto lazy = decodedOf(source.bytes(), MovieImages::WhenPainted);
+    ASSERT_TRUE(lazy);
+    EXPECT_FALSE(lazy->isUnpacked());
+    EXPECT_EQ(lazy->image(1), unpacked->image(1));
+    EXPECT_EQ(decodedOf(pictureFile({8, 8}, Qt::red), MovieImages::Unpacked), nullptr);
+
+    MovieDecoder cancelled;
+    cancelled.decode(source.bytes(), MovieImages::Unpacked, [](const auto&) { ADD_FAILURE(); });
+    cancelled.cancel();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 class MovieClipTest : public StageTest {

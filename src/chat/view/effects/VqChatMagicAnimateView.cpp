@@ -10,8 +10,9 @@ namespace velquo {
 
 void VqChatMagicLoader::load(const QString& name, Callback<std::shared_ptr<MovieClip>> onLoaded) {
     onLoaded_ = std::move(onLoaded);
+    // Unpacked ahead, so that its first frames take no longer than the rest.
     loader_.load("assets/ui/magic/" + name + ".swf", KxResType::SWF, {this, &VqChatMagicLoader::onLoaded}, {},
-                 Caching::Off);
+                 Caching::Off, MovieImages::Unpacked);
 }
 
 void VqChatMagicLoader::destroy() {
