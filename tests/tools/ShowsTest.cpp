@@ -1,4 +1,6 @@
 #include "ToolsTest.h"
+#include "kxlibrary/managers/DomainClass.h"
+#include "platform/movie/Movie.h"
 #include "platform/movie/MovieClip.h"
 #include "service/constants/ToolConstants.h"
 #include "tools/countdown/CountIngView.h"
@@ -77,6 +79,15 @@ TEST_P(Shows, CountdownShowsWhatItIsTold) {
     countDown(30);
     countDown(30, COUNTDOWN_CLOSE);
     EXPECT_FALSE(find<CountIngView>());
+}
+
+TEST_P(Shows, TheRollCallAndTheVoteHaveTheirPicturesReadyBeforeTheyCome) {
+    // Unpacking them in the turn of the first message would hold up the class for a frame or more.
+    const auto isReady = [](const QString& name) {
+        const auto movie = DomainClass::getClass(name);
+        return movie && movie->isUnpacked(name);
+    };
+    EXPECT_TRUE(waitUntil([&] { return isReady("randomMc") && isReady("t_1_1") && isReady("c_2_2"); }));
 }
 
 TEST_P(Shows, RollCallPlaysForTheFirstKnownUserAndClearsUp) {

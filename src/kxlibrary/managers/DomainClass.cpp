@@ -52,6 +52,16 @@ std::shared_ptr<BitmapData> DomainClass::getBitmapData(const QString& name) {
     return bitmapDadaDict.value(name);
 }
 
+void DomainClass::unpackAhead(const QStringList& names) {
+    for (const auto& movie : movies) {
+        QStringList itsNames;
+        for (const QString& name : names)
+            if (getClass(name) == movie)
+                itsNames.append(name);
+        movie->unpackAhead(itsNames);
+    }
+}
+
 void DomainClass::disposBitmapData(const QString& name) {
     if (const auto data = bitmapDadaDict.take(name))
         data->dispose();

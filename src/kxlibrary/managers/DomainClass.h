@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -26,6 +26,9 @@ public:
 
     /// The one instance that every caller shares; clone it before changing it.
     static std::shared_ptr<BitmapData> getBitmapData(const QString& name);
+    /// Has the pictures, and those of the clips, unpacked off the application thread, so that their first use costs
+    /// no more than the next. Unknown names are left out.
+    static void unpackAhead(const QStringList& names);
     /// Frees and forgets the shared instance.
     static void disposBitmapData(const QString& name);
 

@@ -19,6 +19,11 @@ std::shared_ptr<Effect> makeUntouchable() {
 
 } // namespace
 
+void AnimationView::constructed() {
+    KxSprite::constructed();
+    RandomSp::unpackSkinsAhead();
+}
+
 void AnimationView::openCountIngView() {
     if (!countdown_)
         countdown_ = make<CountIngView>();

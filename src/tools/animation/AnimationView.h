@@ -25,6 +25,9 @@ public:
 
     void destroy() override;
 
+protected:
+    void constructed() override;
+
 private:
     std::shared_ptr<CountIngView> countdown_;
     std::shared_ptr<RandomSp> rollCall_;

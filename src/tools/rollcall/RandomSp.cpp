@@ -15,8 +15,13 @@ namespace {
 constexpr auto& LAYOUT = VqUILayoutManager::animateView;
 constexpr Seconds FADE_IN_TIME = 1.5s;
 constexpr Seconds FLIGHT_TIME = 2s;
+const QString ROLL_CLIP = "randomMc";
 
 } // namespace
+
+void RandomSp::unpackSkinsAhead() {
+    DomainClass::unpackAhead({ROLL_CLIP});
+}
 
 void RandomSp::constructed() {
     KxSprite::constructed();
@@ -31,7 +36,7 @@ void RandomSp::start(std::shared_ptr<UserVO> user) {
 }
 
 void RandomSp::startRoll() {
-    roll_ = addChild(DomainClass::getMovieClip("randomMc"));
+    roll_ = addChild(DomainClass::getMovieClip(ROLL_CLIP));
     roll_->setScale(LAYOUT.getRandomScale());
     roll_->setPosition(LAYOUT.getRandomMc());
     roll_->onFrame = {this, &RandomSp::onRollFrame};

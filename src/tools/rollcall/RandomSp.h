@@ -13,6 +13,9 @@ struct UserVO;
 /// It empties itself when that is over.
 class RandomSp : public KxSprite {
 public:
+    /// Readies the wheel's pictures before the first roll call comes, which would otherwise unpack them in its frame.
+    static void unpackSkinsAhead();
+
     void start(std::shared_ptr<UserVO> user);
     [[nodiscard]] const std::shared_ptr<UserVO>& vo() const { return user_; }
 

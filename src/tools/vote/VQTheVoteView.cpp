@@ -3,6 +3,7 @@
 #include "app/config/LanguageUtil.h"
 #include "app/utils/TimeUtils.h"
 #include "configs/layout/VqUILayoutManager.h"
+#include "kxlibrary/managers/DomainClass.h"
 #include "platform/text/TextField.h"
 #include "tools/vote/TheVoteEndView.h"
 #include "ui/Centring.h"
@@ -23,6 +24,11 @@ void setChosen(VqRadioButton& toggle, bool isChosen) {
 }
 
 } // namespace
+
+void VQTheVoteView::unpackSkinsAhead() {
+    // The panel, its title, question and options, the buttons, and the tip of the results.
+    DomainClass::unpackAhead({"t_1_1", "t_1_2", "t_1_3", "t_1_4", "t_1_5", "c_2_1", "c_2_2", "t_1_6"});
+}
 
 void VQTheVoteView::createChildren() {
     panel_ = addDialog("t_1_1");

@@ -19,6 +19,9 @@ public:
 /// The vote panel: it counts the time down, takes one answer, and shows the results.
 class VQTheVoteView : public ModalToolDialog {
 public:
+    /// Readies the panel's pictures before the first vote comes, which would otherwise unpack them in its turn.
+    static void unpackSkinsAhead();
+
     /// Hears the answer: bit i is set when option i is chosen.
     Callback<int> sendFunc;
     Callback<> onCloseFunc;

@@ -4,10 +4,16 @@
 #include "chat/view/VqChatView.h"
 #include "chat/view/chooser/VqChatEmotionSelectView.h"
 #include "tools/vote/TheVoteView.h"
+#include "tools/vote/VQTheVoteView.h"
 #include "view/popup/PopupEvents.h"
 #include "view/popup/StudentSpeechView.h"
 
 namespace velquo {
+
+void PopupView::createChildren() {
+    // The vote panel is made at the first vote.
+    VQTheVoteView::unpackSkinsAhead();
+}
 
 void PopupView::openStudentSpeech(int targetUserId, std::shared_ptr<AudioSettingVO> settingVo) {
     if (voiceDialog_)

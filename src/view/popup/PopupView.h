@@ -24,6 +24,9 @@ public:
     void openSmileyPanel();
     void onCloseSmiley();
 
+protected:
+    void createChildren() override;
+
 private:
     void onChooserHidden();
 
