@@ -12,6 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
+#include <charconv>
+
 namespace velquo {
 
 namespace {
@@ -275,14 +278,16 @@ QString JsonParser::toString(const CommandVo& command) {
 QString JsonParser::toString(const std::vector<int>& ids) {
     // As the compact JSON of the array, but a roll call may draw as many ids as fit in a message, and the document
     // builds a value for each.
-    QString written = "[";
-    written.reserve(qsizetype(ids.size()) * 8 + 2);
+    QByteArray written = "[";
+    written.reserve(qsizetype(ids.size()) * 12 + 2);
     for (const int id : ids) {
         if (written.size() > 1)
             written += ',';
-        written += QString::number(id);
+        std::array<char, 12> digits{};
+        const auto end = std::to_chars(digits.begin(), digits.end(), id).ptr;
+        written.append(digits.data(), end - digits.begin());
     }
-    return written + ']';
+    return QString::fromLatin1(written + ']');
 }
 
 QJsonObject PackCmdInVO::toJson() const {

@@ -25,9 +25,12 @@ void ReSystemRandomSelect::execute() {
         rollCallModel->reset();
     rollCallModel->select(draw.userIds);
 
+    // A roll call may hold as many ids as fit in a message, so the model is looked up once.
+    const IUserModel& knownUsers = *userModel;
     UserVOList users;
+    users.reserve(draw.userIds.size());
     for (const int id : draw.userIds)
-        if (const auto user = userModel->getUser(id))
+        if (const auto user = knownUsers.getUser(id))
             users.push_back(user->uservo());
     update2UI(draw, users);
 }
