@@ -12,6 +12,9 @@
 #include "rehearsal/ChatLine.h"
 #include "support/Scribbles.h"
 #include "support/WhiteboardTest.h"
+#include "tools/rollcall/RandomSp.h"
+#include "tools/vote/TheVoteEndView.h"
+#include "tools/vote/VQTheVoteView.h"
 #include "view/top/TopButtonView.h"
 
 #include <benchmark/benchmark.h>
@@ -82,7 +85,8 @@ public:
     int nextId = FIRST_CLASSMATE + CROWD;
 
     using ClassroomTest::classroom, ClassroomTest::drawings, ClassroomTest::server, ClassroomTest::sync,
-        ClassroomTest::SELF, ClassroomTest::TEACHER, StageDriver::findAll, WhiteboardTest::canvas;
+        ClassroomTest::SELF, ClassroomTest::TEACHER, StageDriver::find, StageDriver::findAll, StageDriver::isShown,
+        WhiteboardTest::canvas;
 
 private:
     void TestBody() override {}
@@ -209,17 +213,31 @@ void addClassKinds(std::vector<Kind>& kinds) {
         };
     };
     const auto stopVote = [](Class& room) { room.classroom.sendFrom(Class::TEACHER, VOTE_STOP); };
-    kinds.push_back({.name = "voteWithLongestQuestion", .send = startVote(longest), .prepare = stopVote});
+    const auto isOnStage = []<typename View>(Class& room, std::type_identity<View>) {
+        const auto view = room.find<View>();
+        return view && room.isShown(*view);
+    };
+    kinds.push_back({.name = "voteWithLongestQuestion",
+                     .send = startVote(longest),
+                     .isShown = [=](Class& room) { return isOnStage(room, std::type_identity<VQTheVoteView>{}); },
+                     .prepare = stopVote});
     kinds.push_back(
         {.name = "voteResultsOfMostRows",
          .send = [rows = voteResults()](Class& room) { room.classroom.sendFrom(Class::TEACHER, VOTE_RESULTS, rows); },
+         .isShown = [=](Class& room) { return isOnStage(room, std::type_identity<TheVoteEndView>{}); },
          .prepare =
              [=](Class& room) {
                  startVote("?")(room);
                  stopVote(room);
              }});
-    kinds.push_back({"rollCallOfMostUsers",
-                     [draw = rollCall()](Class& room) { room.classroom.sendFrom(Class::TEACHER, ROLL_CALL, draw); }});
+    kinds.push_back(
+        {.name = "rollCallOfMostUsers",
+         .send = [draw = rollCall()](Class& room) { room.classroom.sendFrom(Class::TEACHER, ROLL_CALL, draw); },
+         .isShown =
+             [](Class& room) {
+                 const auto show = room.find<RandomSp>();
+                 return show && show->vo() && show->numChildren() > 1;
+             }});
     kinds.push_back({"serverNoticeWithLongestText",
                      [longest](Class& room) { room.classroom.notify(MessageType::MSG_SERVER_VERSION, longest); }});
 }
