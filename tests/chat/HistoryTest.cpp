@@ -1,5 +1,8 @@
 #include "chat/model/ChatModel.h"
+#include "platform/events/TurnBudget.h"
 #include "support/Heap.h"
+
+#include <QAbstractEventDispatcher>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +56,15 @@ void expectSame(const ChatVO& read, const ChatVO& added) {
     EXPECT_EQ(read.dataStr, added.dataStr);
 }
 
-TEST(ChatHistory, GivesBackEveryMessageAsItCameInOrder) {
+void expectAllSame(const ChatModel& history, const std::vector<ChatVO>& added) {
+    const std::vector<ChatVO> all = history.getAllChats();
+    ASSERT_EQ(all.size(), added.size());
+    for (std::size_t index = 0; index < all.size(); ++index)
+        expectSame(all[index], added[index]);
+}
+
+TEST(ChatHistory, GivesBackEveryMessageAsItCameInOrderWhilePackingAndAfter) {
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
     const QString loneSurrogate = QString{"a"}.repeated(2000) + QChar{0xD83D} + QString{"b"}.repeated(2000);
     const std::vector<ChatVO> added{
         message(5, {}),
@@ -67,11 +78,11 @@ TEST(ChatHistory, GivesBackEveryMessageAsItCameInOrder) {
     ChatModel history;
     for (const ChatVO& each : added)
         history.addChatData(each);
-
-    const std::vector<ChatVO> all = history.getAllChats();
-    ASSERT_EQ(all.size(), added.size());
-    for (std::size_t index = 0; index < all.size(); ++index)
-        expectSame(all[index], added[index]);
+    // One long message is packed in each turn.
+    for (int turn = 0; turn < 5; ++turn) {
+        expectAllSame(history, added);
+        QAbstractEventDispatcher::instance()->processEvents({});
+    }
 
     const std::vector<ChatVO> classmate = history.getChatsByUserId(7);
     ASSERT_EQ(classmate.size(), 3U);
@@ -85,10 +96,13 @@ TEST(ChatHistory, GivesBackEveryMessageAsItCameInOrder) {
 
 TEST(ChatHistory, AFloodOfTheLongestLinesLeavesLittleBehind) {
     constexpr int LINES = 200;
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
     ChatModel history;
     const std::size_t before = test::heapInUse();
     for (int count = 0; count < LINES; ++count)
         history.addChatData(message(7, longestEmojiLine()));
+    for (int turn = 0; turn < LINES; ++turn)
+        QAbstractEventDispatcher::instance()->processEvents({});
     // As they came, the lines would take 13 MB.
     EXPECT_LT(test::heapInUse() - before, 1'000'000U);
     EXPECT_EQ(history.getAllChats().back().content, longestEmojiLine());

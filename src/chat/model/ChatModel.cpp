@@ -1,6 +1,8 @@
 #include "chat/model/ChatModel.h"
 
 #include "platform/device/System.h"
+#include "platform/events/EventLoop.h"
+#include "platform/events/TurnBudget.h"
 #include "platform/time/Timer.h"
 
 namespace velquo {
@@ -14,11 +16,11 @@ constexpr Seconds QUIET_BEFORE_RECLAIMING = 500ms;
 constexpr int PACKING_LEVEL = 1;
 
 /// The UTF-16 units as they are, so that every text, even one with a lone surrogate, comes back unchanged.
-QByteArray pack(const QString& content) {
+QByteArray compressed(const QString& content) {
     return qCompress(reinterpret_cast<const uchar*>(content.utf16()), content.size() * 2, PACKING_LEVEL);
 }
 
-QString unpack(const QByteArray& packed) {
+QString decompressed(const QByteArray& packed) {
     const QByteArray units = qUncompress(packed);
     return QString{reinterpret_cast<const QChar*>(units.constData()), units.size() / 2};
 }
@@ -26,9 +28,31 @@ QString unpack(const QByteArray& packed) {
 } // namespace
 
 void ChatModel::addChatData(const ChatVO& message) {
-    messages_.push_back(kept(message));
-    if (message.content.size() > LONGEST_UNPACKED)
-        reclaimOnceQuiet();
+    messages_.push_back({message, {}});
+    if (message.content.size() <= LONGEST_UNPACKED)
+        return;
+    // Packing takes a fraction of a millisecond, which a burst of long messages in one turn would add up.
+    waitingToPack_.push_back(messages_.size() - 1);
+    if (waitingToPack_.size() == 1)
+        post({this, &ChatModel::packWaiting});
+    reclaimOnceQuiet();
+}
+
+void ChatModel::clear() {
+    messages_.clear();
+    waitingToPack_.clear();
+}
+
+void ChatModel::packWaiting() {
+    const TurnBudget budget;
+    while (!waitingToPack_.empty()) {
+        pack(messages_[waitingToPack_.front()]);
+        waitingToPack_.pop_front();
+        if (budget.isSpent())
+            break;
+    }
+    if (!waitingToPack_.empty())
+        post({this, &ChatModel::packWaiting});
 }
 
 void ChatModel::reclaimOnceQuiet() {
@@ -44,25 +68,21 @@ void ChatModel::reclaimMemory() {
     System::current().reclaimMemory();
 }
 
-ChatModel::Kept ChatModel::kept(const ChatVO& message) {
-    Kept kept{message, {}};
-    if (message.content.size() <= LONGEST_UNPACKED)
-        return kept;
-    QByteArray packed = pack(message.content);
+void ChatModel::pack(Kept& kept) {
+    QByteArray packed = compressed(kept.message.content);
     // A text that does not compress, such as random characters, stays as it is and shared with its other holders.
-    if (packed.size() >= message.content.size() * 2)
-        return kept;
+    if (packed.size() >= kept.message.content.size() * 2)
+        return;
     // qCompress leaves room for the worst case.
     packed.squeeze();
     kept.packedContent = std::move(packed);
     kept.message.content = QString{};
-    return kept;
 }
 
 ChatVO ChatModel::unpacked(const Kept& kept) {
     ChatVO message = kept.message;
     if (!kept.packedContent.isNull())
-        message.content = unpack(kept.packedContent);
+        message.content = decompressed(kept.packedContent);
     return message;
 }
 

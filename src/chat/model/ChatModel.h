@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <deque>
+
 namespace velquo {
 
 /// Keeps the chat history in memory, for as long as the login lasts.
@@ -16,7 +18,7 @@ public:
     void addChatData(const ChatVO& message) override;
     [[nodiscard]] std::vector<ChatVO> getAllChats() const override;
     [[nodiscard]] std::vector<ChatVO> getChatsByUserId(int userId) const override;
-    void clear() override { messages_.clear(); }
+    void clear() override;
 
 private:
     /// A message as the history holds it: either its content is in `message`, or `packedContent` holds it.
@@ -25,12 +27,16 @@ private:
         QByteArray packedContent;
     };
 
-    [[nodiscard]] static Kept kept(const ChatVO& message);
+    static void pack(Kept& kept);
     [[nodiscard]] static ChatVO unpacked(const Kept& kept);
+    /// Packs the long messages that have come since the last turn, a few a turn.
+    void packWaiting();
     void reclaimOnceQuiet();
     void reclaimMemory();
 
     std::vector<Kept> messages_;
+    /// Where the long messages that are still unpacked stand in `messages_`, oldest first.
+    std::deque<std::size_t> waitingToPack_;
 };
 
 } // namespace velquo
