@@ -15,6 +15,7 @@
 #include "tools/rollcall/RandomSp.h"
 #include "tools/vote/TheVoteEndView.h"
 #include "tools/vote/VQTheVoteView.h"
+#include "view/left/group/LeftGroupUserView.h"
 #include "view/top/TopButtonView.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +29,7 @@ using enum ChatContentType;
 
 /// As many of the piece's objects as fit into one frame of 64 KiB, the size of the longest text.
 constexpr int TRACK_POINTS = 8'000, OBJECTS = 950, VOTE_ROWS = 3'000, DRAWN_IDS = 16'000;
-constexpr int CROWD = 1'000, FIRST_CLASSMATE = 100;
+constexpr int CROWD = 1'000, FIRST_CLASSMATE = 100, GROUPS = 20;
 constexpr rehearsal::MessageId VOTE_START{7, 4}, VOTE_RESULTS{7, 6}, ROLL_CALL{7, 7}, VOTE_STOP{7, 18};
 
 /// The costliest of the texts that these messages carry, whose cost the chat list's figures show.
@@ -197,15 +198,20 @@ void addClassKinds(std::vector<Kind>& kinds) {
                          room.classroom.addFile({.id = room.nextId++, .name = longest, .path = "a.pdf"});
                      }});
     const auto intoGroups = [](Class& room) {
-        std::vector<rehearsal::Classroom::Group> groups(20);
+        std::vector<rehearsal::Classroom::Group> groups(GROUPS);
         for (int userId = FIRST_CLASSMATE; userId < FIRST_CLASSMATE + CROWD; ++userId)
             groups[userId % groups.size()].push_back(userId);
         groups.front().push_back(Class::SELF);
         room.classroom.regroup(groups);
     };
     const auto outOfGroups = [](Class& room) { room.classroom.regroup({}); };
-    kinds.push_back({.name = "intoTwentyGroups", .send = intoGroups, .prepare = outOfGroups});
-    kinds.push_back({.name = "outOfGroups", .send = outOfGroups, .prepare = intoGroups});
+    // The own room's column, its users and the own user, is built a share a turn.
+    const auto hasAllTiles = [](Class& room) {
+        return std::ssize(room.findAll<LeftGroupUserView>()) == CROWD / GROUPS + 1;
+    };
+    const auto hasNoTiles = [](Class& room) { return room.findAll<LeftGroupUserView>().empty(); };
+    kinds.push_back({.name = "intoTwentyGroups", .send = intoGroups, .isShown = hasAllTiles, .prepare = outOfGroups});
+    kinds.push_back({.name = "outOfGroups", .send = outOfGroups, .isShown = hasNoTiles, .prepare = intoGroups});
 
     const auto startVote = [](const QString& question) {
         return [question](Class& room) {

@@ -1,5 +1,6 @@
 #include "CardsTest.h"
 #include "media/user/UserMediaEvents.h"
+#include "platform/events/TurnBudget.h"
 #include "session/user/UserEvent.h"
 #include "ui/drag/VqScrollList.h"
 #include "view/left/LeftGroupView.h"
@@ -19,6 +20,7 @@ namespace velquo::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 class UserListTest : public CardsTest {
 protected:
@@ -173,6 +175,8 @@ protected:
 TEST_F(GroupColumnTest, TilesFollowTheListAndComeBackAlive) {
     const auto& voices = record<GetUserStreamEvent>(GetUserStreamEvent::GET_AUDIO_STREAM);
     sendGroup(4);
+    // The tiles below the column's height come in a later turn.
+    settle();
     EXPECT_EQ(voices.size(), 5U);
     sendGroup(1);
     raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 103});
@@ -190,6 +194,42 @@ TEST_F(GroupColumnTest, TilesFollowTheListAndComeBackAlive) {
     EXPECT_FALSE(find<LeftGroupUserView>());
     sendGroup(1);
     EXPECT_THAT(shownTexts(*column), ElementsAre("me", "u100"));
+}
+
+TEST_F(GroupColumnTest, ALargeRoomIsBuiltATileATurnAndWhatComesMeanwhileWins) {
+    TurnBudget::setAllowance(TurnBudget::Allowance{0});
+    const auto restore = qScopeGuard([] { TurnBudget::setAllowance(TurnBudget::Allowance::max()); });
+    const auto namesOf = [](const UserVOs& list) {
+        QStringList names;
+        for (const auto& listed : list)
+            names << listed->nickName;
+        return names;
+    };
+    UserVOs room = users(12);
+    room.insert(room.begin(), user(5, "me"));
+    const auto builtAtOnce = [&] {
+        sendList(2, room);
+        return shownIn<LeftGroupUserView>(*column).size();
+    };
+    EXPECT_LT(builtAtOnce(), room.size());
+    settle();
+    EXPECT_THAT(shownTexts(*column), ElementsAreArray(namesOf(room)));
+    for (std::size_t index = 0; const auto& tile : shownIn<LeftGroupUserView>(*column))
+        EXPECT_EQ(tile->y(), 210.0 * index++);
+
+    const UserVOs otherRoom{user(5, "me"), user(300, "v300"), user(301, "v301")};
+    const std::pair<std::function<void()>, QStringList> meanwhile[]{
+        {[&] { sendList(2, otherRoom); }, namesOf(otherRoom)},
+        {[&] { raise(UserEvent{UserEvent::UPDATE_LEAVE_ROOM, 110}); },
+         namesOf(room).filter(QRegularExpression("^(?!u110$)"))},
+        {[&] { sendList(1, users(1)); }, {}},
+    };
+    for (const auto& [message, shown] : meanwhile) {
+        builtAtOnce();
+        message();
+        settle();
+        EXPECT_THAT(shownTexts(*column), ElementsAreArray(shown));
+    }
 }
 
 TEST_F(GroupColumnTest, OnlyTheOwnTileHasAMicrophoneWhichFollowsTapsAndNotices) {

@@ -43,8 +43,9 @@ StreamSettingVO OpenUserAudioCommand::newSettingVo(const IUser& owner) const {
 }
 
 void CloseUserAudioCommand::execute() {
-    Logger::log_fc("audio", "CloseUserAudioCommand 关闭音频流:" + streamId());
-    streamModel->closeStream(streamId());
+    const QString id = streamId();
+    Logger::log_fc("audio", "CloseUserAudioCommand 关闭音频流:" + id);
+    streamModel->closeStream(id);
 }
 
 void GetUserAudioStreamCommand::execute() {

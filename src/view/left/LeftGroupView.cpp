@@ -1,6 +1,8 @@
 #include "view/left/LeftGroupView.h"
 
 #include "kxlibrary/core/KxApp.h"
+#include "platform/events/EventLoop.h"
+#include "platform/events/TurnBudget.h"
 #include "platform/time/Tween.h"
 #include "session/user/IUserModel.h"
 #include "session/user/UserEvent.h"
@@ -61,36 +63,109 @@ void LeftGroupView::updateTeacher(const std::shared_ptr<UserVO>& teacher) {
 }
 
 void LeftGroupView::updateUser(const std::vector<std::shared_ptr<UserVO>>& list, int ownUserId) {
-    while (tiles_.size() < list.size())
-        tiles_.push_back(make<LeftGroupUserView>());
+    // The tiles come back into the box in the order of the list.
+    for (const auto& tile : tiles_ | std::views::take(filled_))
+        tile->setDontDestroy(true);
+    box_->removeAllChild();
+    // The spare tiles are nobody's.
+    for (const auto& tile : tiles_ | std::views::drop(list.size())) {
+        if (tile->userVo())
+            tile->setUserVo(nullptr);
+    }
+    users_ = list;
+    filled_ = 0;
+    ownUserId_ = ownUserId;
+    // The tiles in view come at once, the others in the turns after the room's own work.
+    while (filled_ < std::min(users_.size(), tilesInView()))
+        fillTile(filled_++);
+    restack();
+    if (filled_ < users_.size())
+        continueLater();
+}
 
-    for (std::size_t index = 0; const auto& tile : tiles_) {
-        const auto user = index < list.size() ? list[index++] : nullptr;
-        if (user && !tile->parent()) {
-            box_->addElement(tile);
-        } else if (!user && tile->parent()) {
-            tile->setDontDestroy(true);
-            box_->removeElement(tile);
-        }
-        tile->setShowAudioVideoButtons(user && user->userId == ownUserId);
-        tile->setUserVo(user);
+std::size_t LeftGroupView::tilesInView() const {
+    const double tileHeight = tiles_.empty() ? 0 : tiles_.front()->uiHeight();
+    const double listHeight = uiHeight() - (teacherId_ ? uiWidth() : 0);
+    return tileHeight > 0 ? static_cast<std::size_t>(std::ceil(listHeight / tileHeight)) : 1;
+}
+
+void LeftGroupView::fillTiles() {
+    const TurnBudget budget;
+    while (filled_ < users_.size()) {
+        fillTile(filled_++);
+        if (budget.isSpent())
+            break;
     }
     restack();
+    if (filled_ < users_.size())
+        continueLater();
+}
+
+void LeftGroupView::fillTile(std::size_t index) {
+    if (index == tiles_.size())
+        tiles_.push_back(make<LeftGroupUserView>());
+    const auto& tile = tiles_[index];
+    const auto& user = users_[index];
+    tile->setShowAudioVideoButtons(user->userId == ownUserId_);
+    // On the stage first, so that the requests of its user reach the bus.
+    box_->addElement(tile);
+    tile->setUserVo(user);
 }
 
 void LeftGroupView::leaveUser(int userId) {
-    const auto found = std::ranges::find_if(
-        tiles_, [userId](const auto& tile) { return tile->userVo() && tile->userVo()->userId == userId; });
-    if (found == tiles_.end())
+    const auto shows = [userId](const auto& user) { return user->userId == userId; };
+    const auto found = std::ranges::find_if(users_, shows);
+    if (found == users_.end())
         return;
-    box_->removeElement(*found);
-    tiles_.erase(found);
+    const auto index = static_cast<std::size_t>(found - users_.begin());
+    users_.erase(found);
+    if (index >= filled_)
+        return;
+    box_->removeElement(tiles_[index]);
+    tiles_.erase(tiles_.begin() + static_cast<std::ptrdiff_t>(index));
+    --filled_;
     restack();
 }
 
 void LeftGroupView::goBackMainRoom() {
-    std::erase_if(tiles_, [](const auto& tile) { return tile->parent() != nullptr; });
+    for (const auto& tile : tiles_ | std::views::take(filled_)) {
+        tile->setDontDestroy(true);
+        buried_.push_back(tile);
+    }
     box_->removeAllChild();
+    tiles_.erase(tiles_.begin(), tiles_.begin() + static_cast<std::ptrdiff_t>(filled_));
+    users_.clear();
+    filled_ = 0;
+    // Nobody sees them any more, so their teardown waits until the room's own work is done.
+    if (!buried_.empty())
+        continueLater();
+}
+
+void LeftGroupView::buryTiles() {
+    const TurnBudget budget;
+    while (!buried_.empty()) {
+        buried_.back()->destroy();
+        buried_.pop_back();
+        if (budget.isSpent())
+            break;
+    }
+    if (!buried_.empty())
+        continueLater();
+}
+
+void LeftGroupView::continueLater() {
+    if (!std::exchange(isContinuing_, true))
+        post({this, &LeftGroupView::continueWork});
+}
+
+void LeftGroupView::continueWork() {
+    isContinuing_ = false;
+    if (destroyed())
+        return;
+    if (!buried_.empty())
+        buryTiles();
+    if (filled_ < users_.size())
+        fillTiles();
 }
 
 void LeftGroupView::destroy() {

@@ -20,10 +20,11 @@ public:
     /// Null gives the teacher's place to the list.
     void updateTeacher(const std::shared_ptr<UserVO>& teacher);
 
-    /// Shows one tile for each user, in this order.
+    /// Shows one tile for each user, in this order. A large room is built a share a turn, the first tiles first, and a
+    /// later list replaces what is still to come.
     void updateUser(const std::vector<std::shared_ptr<UserVO>>& list, int ownUserId);
     void leaveUser(int userId);
-    /// Destroys the tiles on show.
+    /// Destroys the tiles on show: they leave the column at once, and are taken apart a share a turn.
     void goBackMainRoom();
 
     void destroy() override;
@@ -32,14 +33,27 @@ private:
     void createChildren() override;
     void restack();
     void redrawList();
+    std::size_t tilesInView() const;
+    void fillTiles();
+    void fillTile(std::size_t index);
+    void buryTiles();
+    void continueLater();
+    void continueWork();
 
     std::optional<int> teacherId_;
     std::shared_ptr<LeftGroupTeacherView> teacherTile_;
     std::shared_ptr<VqSprite> teacherLine_;
     std::shared_ptr<VqScrollList> list_;
     std::shared_ptr<VqVBox> box_;
-    /// Those in the box, then the spare ones, which have no user.
+    /// Those in the box, then the spare ones.
     std::vector<std::shared_ptr<LeftGroupUserView>> tiles_;
+    /// The users that the tiles show, of whom the first `filled_` are in the box already.
+    std::vector<std::shared_ptr<UserVO>> users_;
+    std::size_t filled_ = 0;
+    int ownUserId_ = 0;
+    /// Tiles that have left the column and are still to be destroyed.
+    std::vector<std::shared_ptr<LeftGroupUserView>> buried_;
+    bool isContinuing_ = false;
 };
 
 /// Fills the column while the own user is in a group room.

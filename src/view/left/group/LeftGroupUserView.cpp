@@ -36,7 +36,6 @@ void LeftGroupUserView::createChildren() {
     headIcon_ = addChild(make<HeadIcon>(shared(this)));
     audio_ = addChild(make<UserAudio>());
     audio_->setSoundPlaySp(meter_);
-    buildSwitches();
     updateAudioStatus(false);
 }
 
@@ -67,7 +66,7 @@ void LeftGroupUserView::buildSwitches() {
     camera_->setPosition(uiWidth() - camera_->uiWidth() - scaled(INSET),
                          uiHeight() - camera_->uiHeight() - scaled(INSET));
     camera_->setEnabled(false);
-    setShowAudioVideoButtons(false);
+    microphone_->setSelected(frost_->visible());
 }
 
 void LeftGroupUserView::setUserVo(std::shared_ptr<UserVO> user) {
@@ -88,14 +87,24 @@ void LeftGroupUserView::setUserVo(std::shared_ptr<UserVO> user) {
     dispatchEvent(GetUserStreamEvent{GetUserStreamEvent::GET_AUDIO_STREAM, user_->userId});
 }
 
+bool LeftGroupUserView::showAudioVideoButtons() const {
+    return microphone_ && microphone_->visible();
+}
+
 void LeftGroupUserView::setShowAudioVideoButtons(bool shown) {
+    // Only the own tile has them, so the others never build them.
+    if (!microphone_ && !shown)
+        return;
+    if (!microphone_)
+        buildSwitches();
     microphone_->setVisible(shown);
     camera_->setVisible(shown);
 }
 
 void LeftGroupUserView::updateAudioStatus(bool speaking) {
     frost_->setVisible(speaking);
-    microphone_->setSelected(speaking);
+    if (microphone_)
+        microphone_->setSelected(speaking);
     if (speaking)
         meter_->play();
     else

@@ -22,7 +22,7 @@ public:
     /// Asks for the user's photo and voice, so put the tile on the stage first. Null makes it nobody's.
     void setUserVo(std::shared_ptr<UserVO> user);
 
-    bool showAudioVideoButtons() const { return microphone_->visible(); }
+    bool showAudioVideoButtons() const;
     void setShowAudioVideoButtons(bool shown);
 
     /// Shows the user as speaking or as silent.
