@@ -4,6 +4,7 @@
 #include "file/model/IFileModel.h"
 #include "media/user/UserMediaEvents.h"
 #include "paint/commands/PaintPageCommands.h"
+#include "platform/events/EventLoop.h"
 #include "session/entry/EntryEvents.h"
 #include "session/meeting/MeetingCommands.h"
 #include "session/room/IRoomModel.h"
@@ -14,7 +15,10 @@
 
 namespace velquo {
 
+std::uint64_t InitGroupCommand::setUps = 0;
+
 void InitGroupCommand::execute() {
+    setUp_ = ++setUps;
     const int roomId = userModel->userself()->roomId();
     dispatch(UserListEvent{UserListEvent::UPDATE});
     if (roomId == RoomConstants::MAIN_ROOM_ID) {
@@ -30,16 +34,34 @@ void InitGroupCommand::execute() {
     run<AnnounceMeetingStatusCommand>();
 }
 
-/// In a group everybody but trial attendees speaks without being asked.
+/// In a group everybody but trial attendees speaks without being asked. Each voice is a stream with a thread of its
+/// own, so the voices start in the turns after the room is set up.
 void InitGroupCommand::openGroupVoices(int roomId) {
+    roomId_ = roomId;
     for (const auto& user : userModel->getRoomUsers(roomId)) {
         if (user->isTrial())
             continue;
         const bool isSelf = userModel->isSelf(user->userId());
         user->updateAudioAuth(true, isSelf);
         user->updateSpeakOn(true, isSelf);
-        dispatch(UserAudioEvent{UserAudioEvent::OPEN, user->userId()});
+        voicesToOpen_.push_back(user->userId());
     }
+    if (!voicesToOpen_.empty())
+        post(strongly(this, &InitGroupCommand::openVoicesInTurn));
+}
+
+void InitGroupCommand::openVoicesInTurn() {
+    // A later set-up, or the own user's move, takes over.
+    const auto self = userModel->userself();
+    if (setUp_ != setUps || !self || self->roomId() != roomId_)
+        return;
+    // One a turn: the room's tiles are being built in the same turns, each within a budget of its own.
+    const int userId = voicesToOpen_.front();
+    voicesToOpen_.pop_front();
+    if (const auto user = userModel->getUser(userId); user && user->roomId() == roomId_)
+        dispatch(UserAudioEvent{UserAudioEvent::OPEN, userId});
+    if (!voicesToOpen_.empty())
+        post(strongly(this, &InitGroupCommand::openVoicesInTurn));
 }
 
 bool InitGroupCommand::openFocusDocument(int roomId) {

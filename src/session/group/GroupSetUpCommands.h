@@ -20,7 +20,14 @@ protected:
 
 private:
     void openGroupVoices(int roomId);
+    void openVoicesInTurn();
     bool openFocusDocument(int roomId);
+
+    /// Counts the set-ups of group rooms, so that voices still waiting for an earlier one are dropped.
+    static std::uint64_t setUps;
+    std::uint64_t setUp_ = 0;
+    int roomId_ = 0;
+    std::deque<int> voicesToOpen_;
 
     Inject<IFileModel> fileModel{this};
     Inject<IRoomModel> roomModel{this};

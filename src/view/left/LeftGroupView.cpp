@@ -155,7 +155,12 @@ void LeftGroupView::buryTiles() {
 
 void LeftGroupView::continueLater() {
     if (!std::exchange(isContinuing_, true))
-        post({this, &LeftGroupView::continueWork});
+        KxApp::render().callLater({this, &LeftGroupView::continueAfterPainting});
+}
+
+// The screen that shows the last share is painted in a turn of its own, not on top of the next share.
+void LeftGroupView::continueAfterPainting() {
+    post({this, &LeftGroupView::continueWork});
 }
 
 void LeftGroupView::continueWork() {

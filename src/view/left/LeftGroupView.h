@@ -38,6 +38,7 @@ private:
     void fillTile(std::size_t index);
     void buryTiles();
     void continueLater();
+    void continueAfterPainting();
     void continueWork();
 
     std::optional<int> teacherId_;
