@@ -179,6 +179,14 @@ TEST_F(RoomChangeTest, AGroupHearsItsMembersUntilTheyLeave) {
     EXPECT_THAT(userIdsOf(closed), ElementsAre(20));
 }
 
+TEST_F(RoomChangeTest, TheVoicesOfAGroupThatIsLeftAtOnceNeverStart) {
+    auto& opened = record<UserAudioEvent>(UserAudioEvent::OPEN);
+    classroom.regroup({{20, SELF, 23}, {21, 22}});
+    classroom.regroup({{21, SELF}, {20, 22}});
+    sync();
+    EXPECT_THAT(userIdsOf(opened), testing::UnorderedElementsAre(SELF, 21));
+}
+
 TEST_F(RoomChangeTest, OnlyAMoveClearsTheScreenAndThenTheWhiteboardIsFetchedAgain) {
     auto& cleared = record(ChatOutPanelEvent::CLEAR);
     classroom.regroup({{20, 21}});
