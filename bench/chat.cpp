@@ -27,11 +27,19 @@ public:
     }
     ~MessageList() { stage_->removeChildren(); }
 
+    /// Adds a message, and runs the event loop until it is listed.
+    void add(const QString& content) {
+        addItem(content);
+        do {
+            Clock::advance(FRAME_PERIOD);
+            test::settle();
+        } while (list_->isListing());
+    }
+
     /// Adds a message, and runs frames until it is listed and painted.
     TurnWatch receive(const QString& content) {
         TurnWatch watch;
-        watch.measure(
-            [&] { list_->addItem({.content = content, .nickName = "小明", .roldId = UserRoleType::MEMBER}); });
+        watch.measure([&] { addItem(content); });
         do {
             // A frame's callbacks and its painting, as one turn.
             watch.measure([&] {
@@ -44,6 +52,10 @@ public:
     }
 
 private:
+    void addItem(const QString& content) {
+        list_->addItem({.content = content, .nickName = "小明", .roldId = UserRoleType::MEMBER});
+    }
+
     std::shared_ptr<Stage> stage_;
     test::LoadedAssets assets_{*stage_};
     std::shared_ptr<VqChatOutputView> list_;
@@ -53,6 +65,18 @@ constexpr int WARM_UP = 100;
 
 double heapKilobytes() {
     return static_cast<double>(mallinfo2().uordblks) / 1000;
+}
+
+/// The lowest level of the heap over a few more messages: caches that Qt trims now and then make one reading vary by
+/// some 100 kB, while a leak raises the lowest level too.
+double settledHeapKilobytes(MessageList& list, const QString& content) {
+    constexpr int READINGS = 20;
+    double lowest = heapKilobytes();
+    for (int reading = 0; reading < READINGS; ++reading) {
+        list.add(content);
+        lowest = std::min(lowest, heapKilobytes());
+    }
+    return lowest;
 }
 
 /// Every font size and style, around characters of several fonts and one that makes a search go through all of them.
@@ -72,13 +96,13 @@ void messageAfterEarlierOnes(benchmark::State& state) {
         chatMarkup("老师好发送表情：玫瑰，答案在 www.example.com 吗？", ChatContentType::CHAT_TYPE_NORMAL, 12);
     MessageList list;
     for (int count = 0; count < WARM_UP; ++count)
-        list.receive(content);
-    const double heapWhenFull = heapKilobytes();
+        list.add(content);
+    const double heapWhenFull = settledHeapKilobytes(list, content);
     for (int count = WARM_UP; count < state.range(0); ++count)
-        list.receive(content);
+        list.add(content);
     for (auto _ : state)
-        list.receive(content);
-    state.counters["heap_growth_kB"] = heapKilobytes() - heapWhenFull;
+        list.add(content);
+    state.counters["heap_growth_kB"] = settledHeapKilobytes(list, content) - heapWhenFull;
 }
 BENCHMARK(messageAfterEarlierOnes)
     ->Arg(WARM_UP)
