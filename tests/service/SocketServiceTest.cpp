@@ -1,5 +1,6 @@
 #include "events/packer/PackMeetingEvents.h"
 #include "events/packer/PackSystemEvents.h"
+#include "platform/events/TurnBudget.h"
 #include "rehearsal/StandInServer.h"
 #include "service/socket/SocketEvent.h"
 #include "support/ProtocolRig.h"
@@ -52,12 +53,28 @@ TEST(Reassembly, AnyChunkingRaisesTheSameEventsAndABadFrameLosesOnlyItself) {
                               QByteArray::fromHex("00000000 08 01 0007 0001") +
                               Message::command({7, 7}, Payload{}.i8(1).i8(1).i32(0x7fffffff)).frame() + word(3) +
                               QByteArray::fromHex("00000000 00 03 0014 0000");
-    for (const qsizetype chunkSize : {stream.size(), qsizetype{1}, qsizetype{7}, qsizetype{40}}) {
-        Peer client;
-        for (qsizetype start = 0; start < stream.size(); start += chunkSize)
-            EXPECT_EQ(client.router().unpack(stream.mid(start, chunkSize)), StreamState::INTACT);
-        EXPECT_THAT(client.heard, ElementsAre(1, 2, 3, HEART)) << chunkSize;
+    // Frames of one read may also be handled a turn at a time.
+    for (const auto allowance : {TurnBudget::Allowance::max(), TurnBudget::Allowance::zero()}) {
+        TurnBudget::setAllowance(allowance);
+        for (const qsizetype chunkSize : {stream.size(), qsizetype{1}, qsizetype{7}, qsizetype{40}}) {
+            Peer client;
+            for (qsizetype start = 0; start < stream.size(); start += chunkSize)
+                EXPECT_EQ(client.router().unpack(stream.mid(start, chunkSize)), StreamState::INTACT);
+            settle();
+            EXPECT_THAT(client.heard, ElementsAre(1, 2, 3, HEART)) << chunkSize;
+        }
     }
+}
+
+TEST(Reassembly, ALongReadIsHandledOverSeveralTurnsInOrder) {
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    Peer client;
+    EXPECT_EQ(client.router().unpack(word(1) + word(2) + word(3)), StreamState::INTACT);
+    EXPECT_THAT(client.heard, ElementsAre(1));
+    EXPECT_EQ(client.router().unpack(word(4)), StreamState::INTACT);
+    EXPECT_THAT(client.heard, ElementsAre(1, 2));
+    settle();
+    EXPECT_THAT(client.heard, ElementsAre(1, 2, 3, 4));
 }
 
 class Socket : public testing::Test {

@@ -18,7 +18,7 @@ public:
 
     /// The record's frame; empty when it cannot be encoded.
     [[nodiscard]] virtual QByteArray pack(PackCmdInVO& record) = 0;
-    /// Raises the events of every frame that the chunk completes.
+    /// Raises the events of every frame that the chunk completes, in order: now, or in the turns right after.
     virtual StreamState unpack(const QByteArray& chunk) = 0;
     /// Forgets what has been received, for a new connection.
     virtual void reset() = 0;

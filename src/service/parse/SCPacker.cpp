@@ -2,6 +2,7 @@
 
 #include "app/log/Logger.h"
 #include "platform/events/EventLoop.h"
+#include "platform/events/TurnBudget.h"
 #include "service/parse/records/PackCmdInVO.h"
 
 namespace velquo {
@@ -52,12 +53,34 @@ QByteArray SCPacker::pack(PackCmdInVO& record) {
 StreamState SCPacker::unpack(const QByteArray& chunk) {
     reassembler_.append(chunk);
     while (auto frame = reassembler_.next())
-        route(*frame);
-    return reassembler_.isBroken() ? StreamState::BROKEN : StreamState::INTACT;
+        ready_.push_back(std::move(*frame));
+    if (reassembler_.isBroken()) {
+        // What came before the break is handled before the connection ends.
+        while (!ready_.empty())
+            routeReady();
+        return StreamState::BROKEN;
+    }
+    routeReady();
+    return StreamState::INTACT;
 }
 
 void SCPacker::reset() {
     reassembler_.clear();
+    ready_.clear();
+}
+
+void SCPacker::routeReady() {
+    isRoutingPosted_ = false;
+    const TurnBudget budget;
+    while (!ready_.empty()) {
+        ByteUnPackData frame = std::move(ready_.front());
+        ready_.pop_front();
+        route(frame);
+        if (budget.isSpent())
+            break;
+    }
+    if (!ready_.empty() && !std::exchange(isRoutingPosted_, true))
+        post({this, &SCPacker::routeReady});
 }
 
 void SCPacker::route(ByteUnPackData& frame) {

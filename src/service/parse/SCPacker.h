@@ -6,9 +6,12 @@
 #include "service/parse/packers/ModulePackers.h"
 #include "session/meeting/IMeetingModel.h"
 
+#include <deque>
+
 namespace velquo {
 
-/// Routes outgoing records and incoming frames to the packer of their module.
+/// Routes outgoing records and incoming frames to the packer of their module. A read that brings many frames, as when a
+/// server sends what it has held back, is routed over several turns, in order, so that the user is answered between.
 class SCPacker : public Actor, public IPacker {
 public:
     [[nodiscard]] QByteArray pack(PackCmdInVO& record) override;
@@ -19,6 +22,8 @@ public:
     [[nodiscard]] ModulePacker* getPacker(PackModuleType module);
 
 private:
+    /// Routes the frames that have come while the turn's budget lasts, and the rest in later turns.
+    void routeReady();
     void route(ByteUnPackData& frame);
 
     Inject<IMeetingModel> meetingModel{this};
@@ -32,6 +37,9 @@ private:
     Inject<MessagePacker> messagePacker{this};
     Inject<HeartPacker> heartPacker{this};
     FrameReassembler reassembler_;
+    /// Complete frames that wait for their turn, in the order of the stream.
+    std::deque<ByteUnPackData> ready_;
+    bool isRoutingPosted_ = false;
 };
 
 } // namespace velquo
