@@ -1,6 +1,7 @@
 #include "bench/support/Figures.h"
 #include "bench/support/Measuring.h"
 #include "chat/model/ChatMarkup.h"
+#include "chat/richtext/RichTextArea.h"
 #include "chat/view/list/VqChatOutputView.h"
 #include "platform/text/Markup.h"
 #include "platform/time/Frames.h"
@@ -111,19 +112,28 @@ BENCHMARK(messageAfterEarlierOnes)
     ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 
-/// A piece repeated up to the largest message that the protocol allows.
+/// A piece repeated up to the largest message that the protocol allows, after a lead.
 struct LargestMessage {
     std::string name;
     QString piece;
+    QString lead;
+
+    [[nodiscard]] QString content() const {
+        return lead + piece.repeated((65'535 - lead.toUtf8().size()) / piece.toUtf8().size());
+    }
 };
 
 const std::vector<LargestMessage>& largestMessages() {
-    static const std::vector<LargestMessage> messages{{"oneWord", "w"},
-                                                      {"shortLines", "w\n"},
-                                                      {"smileys", "发送表情：酷"},
-                                                      {"formats", "<b>w</b><u>字</u>"},
-                                                      {"fontSizes", everyFontSize()},
-                                                      {"emoji", EMOJI}};
+    static const std::vector<LargestMessage> messages{
+        {"oneWord", "w"},
+        {"shortLines", "w\n"},
+        {"smileys", "发送表情：酷"},
+        // The most smileys that are shown, at the end of what is.
+        {"smileysLast", "发送表情：酷",
+         QString{"w"}.repeated(RichTextArea::MAX_MARKUP_TEXT - RichTextArea::MAX_ICONS * 6)},
+        {"formats", "<b>w</b><u>字</u>"},
+        {"fontSizes", everyFontSize()},
+        {"emoji", EMOJI}};
     return messages;
 }
 
@@ -133,8 +143,8 @@ std::string benchmarkOf(const std::string& name, int sizeClass) {
     return "largestMessage/" + name + "/sizeClass" + std::to_string(sizeClass);
 }
 
-void largestMessage(benchmark::State& state, const QString& piece, QSize screen) {
-    const QString content = piece.repeated(65'535 / piece.toUtf8().size());
+void largestMessage(benchmark::State& state, const LargestMessage* message, QSize screen) {
+    const QString content = message->content();
     MessageList list{screen};
     for (auto _ : state) {
         const TurnWatch watch = list.receive(content);
@@ -146,8 +156,7 @@ void largestMessage(benchmark::State& state, const QString& piece, QSize screen)
 const bool largestMessagesAreRegistered = [] {
     for (const LargestMessage& message : largestMessages()) {
         for (const auto& [sizeClass, screen] : SIZE_CLASSES)
-            benchmark::RegisterBenchmark(benchmarkOf(message.name, sizeClass).c_str(), largestMessage, message.piece,
-                                         screen)
+            benchmark::RegisterBenchmark(benchmarkOf(message.name, sizeClass).c_str(), largestMessage, &message, screen)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
     }
