@@ -97,8 +97,6 @@ void LeftGroupView::fillTiles() {
             break;
     }
     restack();
-    if (filled_ < users_.size())
-        continueLater();
 }
 
 void LeftGroupView::fillTile(std::size_t index) {
@@ -149,8 +147,6 @@ void LeftGroupView::buryTiles() {
         if (budget.isSpent())
             break;
     }
-    if (!buried_.empty())
-        continueLater();
 }
 
 void LeftGroupView::continueLater() {
@@ -167,10 +163,13 @@ void LeftGroupView::continueWork() {
     isContinuing_ = false;
     if (destroyed())
         return;
+    // One share a turn, of the one work or of the other.
     if (!buried_.empty())
         buryTiles();
-    if (filled_ < users_.size())
+    else if (filled_ < users_.size())
         fillTiles();
+    if (!buried_.empty() || filled_ < users_.size())
+        continueLater();
 }
 
 void LeftGroupView::destroy() {
