@@ -173,6 +173,8 @@ void LeftGroupView::continueWork() {
 }
 
 void LeftGroupView::destroy() {
+    for (const auto& tile : std::exchange(buried_, {}))
+        tile->destroy();
     list_->destroy();
     VqSprite::destroy();
 }
