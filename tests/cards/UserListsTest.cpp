@@ -13,6 +13,7 @@
 #include "view/mview/cards/VqUserStudentView.h"
 #include "view/mview/list/VqListUserItemView.h"
 #include "view/mview/parts/HeadPictures.h"
+#include "view/mview/parts/LevelMeters.h"
 
 #include <QPainter>
 
@@ -269,6 +270,30 @@ TEST_F(GroupColumnTest, ASpeakersHeadIsFrostedBelowFromItsLatestPhoto) {
         EXPECT_EQ(at(0.49, 0.6), PHOTO_COLOUR);
         EXPECT_NE(at(0.49, 0.85), PHOTO_COLOUR);
     }
+}
+
+TEST_F(GroupColumnTest, ASpeakersMeterAtRestLooksTheSameBeforeAndAfterAVoice) {
+    sendGroup(2);
+    for (const int userId : {100, 101})
+        raise(UserEvent{UserEvent::UPDATE_SPEAK_ON, userId, true});
+    advance(1s);
+    const auto meters = shownIn<SoundPlaySp>(*column);
+    const auto look = [&](const SoundPlaySp& meter) {
+        std::vector<Rgb> pixels;
+        const QRectF area = meter.globalTransform().mapRect(meter.localBounds());
+        for (double y = area.top(); y < area.bottom(); ++y) {
+            for (double x = area.left(); x < area.right(); ++x)
+                pixels.push_back(pixel({x + 0.5, y + 0.5}));
+        }
+        return pixels;
+    };
+    const auto silent = look(*meters.at(1));
+    meters.at(1)->playMc(80);
+    advance(100ms);
+    EXPECT_NE(look(*meters.at(1)), silent);
+    advance(3s);
+    EXPECT_EQ(look(*meters.at(1)), silent);
+    EXPECT_EQ(look(*meters.at(0)), silent);
 }
 
 TEST(FittedPictureTest, TilesOfOnePictureShareItsFitUntilItsPixelsChange) {

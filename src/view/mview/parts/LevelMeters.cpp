@@ -4,6 +4,8 @@
 #include "kxlibrary/managers/DomainClass.h"
 #include "kxlibrary/mui/KxUIDrawUtils.h"
 #include "platform/base/Numbers.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/movie/MovieClip.h"
 
 #include <QRandomGenerator>
@@ -51,6 +53,13 @@ void LevelMeter::dispose() {
 }
 
 void SoundPlaySp::createChildren() {
+    if (form_ == Form::GROUP_TILE)
+        showBarsAtRest();
+    else
+        addBars();
+}
+
+void SoundPlaySp::addBars() {
     const bool onTile = form_ == Form::GROUP_TILE;
     const int gap = scaled(onTile ? 4 : 2);
     for (int index = 0; index < HEAD_BARS; ++index) {
@@ -59,10 +68,34 @@ void SoundPlaySp::createChildren() {
     }
 }
 
+// A room has a tile for each of its users, most of whom never make a sound: until a voice comes, a tile shows a
+// picture of its bars at rest, which all tiles share, instead of a clip for each bar. The first tile draws it.
+void SoundPlaySp::showBarsAtRest() {
+    static std::map<int, std::pair<std::shared_ptr<BitmapData>, QPointF>> pictures;
+    auto& [picture, place] = pictures[VqDeviceAssets::res_select];
+    if (!picture) {
+        addBars();
+        const QRect area = localBounds().toAlignedRect();
+        picture = std::make_shared<BitmapData>(std::max(area.width(), 1), std::max(area.height(), 1));
+        picture->draw(*this, QTransform::fromTranslate(-area.x(), -area.y()));
+        place = area.topLeft();
+        return;
+    }
+    restingBars_ = addChild(make<Bitmap>(picture));
+    restingBars_->setPosition(place);
+}
+
 void SoundPlaySp::playMc(double level) {
     level = std::min(level, 100.0);
     const int frame = frameOf(level, HEAD_REST_FRAME);
-    if (!(level > 0) || frame >= HEAD_REST_FRAME || bars_.empty())
+    if (!(level > 0) || frame >= HEAD_REST_FRAME)
+        return;
+    // A meter that has been disposed of stays empty.
+    if (const auto resting = std::exchange(restingBars_, nullptr); resting && resting->parent() == this) {
+        removeChild(resting);
+        addBars();
+    }
+    if (bars_.empty())
         return;
 
     auto unpicked = bars_;

@@ -5,6 +5,7 @@
 
 namespace velquo {
 
+class Bitmap;
 class MovieClip;
 
 /// A row of bars that jump with a voice. Each bar is a clip that sinks from full height to its last frame.
@@ -33,8 +34,11 @@ public:
 
 private:
     void createChildren() override;
+    void addBars();
+    void showBarsAtRest();
 
     Form form_;
+    std::shared_ptr<Bitmap> restingBars_;
 };
 
 /// The meter that lies over a name plate.
