@@ -6,6 +6,7 @@
 #include "support/Scribbles.h"
 #include "support/WhiteboardTest.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -30,12 +31,16 @@ public:
         stage->render();
     }
 
-    /// Times `action` up to the painted stage. The cost is this thread's processor time, which other load on the
-    /// machine hardly changes; the time by the clock is a counter.
+    /// Times `action` up to the painted stage, with the whole page drawn. The cost is this thread's processor time,
+    /// which other load on the machine hardly changes; the time by the clock is a counter.
     void measure(benchmark::State& state, const std::function<void()>& action) {
+        const auto drawn = canvas();
         const Milliseconds start = now();
         const Seconds startCost = cpuTime(CLOCK_THREAD_CPUTIME_ID);
         action();
+        // A page of many objects is drawn over several turns.
+        while (drawn->isDrawing())
+            QCoreApplication::processEvents();
         stage->render();
         state.SetIterationTime((cpuTime(CLOCK_THREAD_CPUTIME_ID) - startCost).count());
         auto& elapsed = state.counters["elapsed_ms"];

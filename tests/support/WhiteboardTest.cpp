@@ -43,6 +43,8 @@ void WhiteboardTest::enterAndLook(const Launch& options) {
         return std::ranges::any_of(findAllIn<Bitmap>(ground), [](const auto& bitmap) { return bitmap->width() > 300; });
     };
     ASSERT_TRUE(waitUntil(hasPicture));
+    // A page of many objects is drawn over several turns.
+    ASSERT_TRUE(waitUntil([this] { return !canvas()->isDrawing(); }));
     advance(1s);
 }
 

@@ -22,7 +22,7 @@ protected:
 
     /// Before entering: the class looks at a white document of three pages instead.
     void showDocument(FileType type, QSize pageSize);
-    /// Enters, and waits until the board or the page shows.
+    /// Enters, and waits until the board or the page shows with all of its objects.
     void enterAndLook(const Launch& options = {});
     /// The teacher turns to another page.
     void turnTo(int page);
