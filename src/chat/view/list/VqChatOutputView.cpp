@@ -84,6 +84,7 @@ void VqChatOutputView::queue(const ChatShowVO& record) {
     if (std::ssize(queued_) == CHAT_MAX_NUM) {
         queued_.pop_front();
         building_.reset();
+        isLaidOut_ = false;
     }
     queued_.push_back(record);
     buildLater();
@@ -103,9 +104,12 @@ void VqChatOutputView::showQueued() {
         if (!building_) {
             building_ = makeItem(queued_.front().contentType);
             building_->update(queued_.front());
-        } else if (building_->layOutWithin(budget)) {
+        } else if (!isLaidOut_) {
+            isLaidOut_ = building_->layOutWithin(budget);
+        } else {
             show(std::exchange(building_, nullptr), queued_.front());
             queued_.pop_front();
+            isLaidOut_ = false;
         }
     } while (!queued_.empty() && !destroyed() && !budget.isSpent());
     // In a later turn, after the input and the screen have had theirs.
@@ -117,6 +121,7 @@ void VqChatOutputView::relist() {
     box_->removeAllChild();
     queued_.clear();
     building_.reset();
+    isLaidOut_ = false;
     for (const ChatShowVO& record : records_) {
         if (passesFilter(record))
             queue(record);

@@ -55,6 +55,7 @@ private:
     std::deque<ChatShowVO> queued_;
     /// The item of the first of them, while its text is laid out turn by turn.
     std::shared_ptr<IChatItemView> building_;
+    bool isLaidOut_ = false;
     bool isBuildingPosted_ = false;
     bool isOnlyTeacher_ = false;
     int unreadCount_ = 0;
