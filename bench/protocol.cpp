@@ -3,6 +3,8 @@
 #include "rehearsal/Message.h"
 #include "support/ProtocolRig.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace velquo::bench {
@@ -22,8 +24,13 @@ void decodeChatFramesInOneChunk(benchmark::State& state) {
     const test::ProtocolRig rig;
     std::int64_t linesHeard = 0;
     rig.bus().addEventListener(PackChatEvent::PACK_CHAT_RECEIVE, [&] { ++linesHeard; });
-    for (auto _ : state)
+    for (auto _ : state) {
+        const std::int64_t expected = linesHeard + state.range(0);
         rig.router().unpack(chunk);
+        // A long chunk is routed over several turns.
+        while (linesHeard < expected)
+            QCoreApplication::processEvents();
+    }
     state.SetItemsProcessed(linesHeard);
 }
 BENCHMARK(decodeChatFramesInOneChunk)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
