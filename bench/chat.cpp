@@ -109,7 +109,7 @@ BENCHMARK(messageAfterEarlierOnes)
     ->Arg(WARM_UP)
     ->Arg(1'000)
     ->Arg(10'000)
-    ->Iterations(200)
+    ->Iterations(1'000)
     ->Unit(benchmark::kMillisecond);
 
 /// A piece repeated up to the largest message that the protocol allows, after a lead.
