@@ -16,8 +16,8 @@ namespace velquo {
 class TurnBudget {
 public:
     using Allowance = std::chrono::microseconds;
-    /// Half a frame, leaving the other half to input and painting.
-    static constexpr Allowance DEFAULT_ALLOWANCE = std::chrono::milliseconds{8};
+    /// Well under half a frame: a step may overrun it, and input and painting need the rest.
+    static constexpr Allowance DEFAULT_ALLOWANCE = std::chrono::milliseconds{6};
 
     TurnBudget() : end_(endOfThisPass()) {}
 
