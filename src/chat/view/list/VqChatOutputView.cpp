@@ -3,6 +3,7 @@
 #include "chat/view/list/ChatItemViews.h"
 #include "configs/layout/VqUILayoutManager.h"
 #include "kxlibrary/core/KxApp.h"
+#include "platform/display/Stage.h"
 #include "platform/events/EventLoop.h"
 #include "platform/events/TurnBudget.h"
 #include "ui/VqBoxes.h"
@@ -98,6 +99,12 @@ void VqChatOutputView::buildLater() {
 
 void VqChatOutputView::showQueued() {
     isBuildingPosted_ = false;
+    // A painting that waits runs in this same pass of the event loop, or in the next; building after it keeps the two
+    // from adding up.
+    if (const auto stage = this->stage(); stage && stage->isRenderPending()) {
+        buildLater();
+        return;
+    }
     // Each step is done whole: filling an item, laying out some of its text, or placing it in the list.
     const TurnBudget budget;
     do {
