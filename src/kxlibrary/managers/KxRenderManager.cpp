@@ -13,6 +13,20 @@ void KxRenderManager::callLater(const Callback<>& method) {
     if (std::ranges::find(methods_, method) != methods_.end())
         return;
     methods_.push_back(method);
+    listen();
+}
+
+void KxRenderManager::callAfterRender(const Callback<>& method) {
+    if (std::ranges::find(afterRender_, method) != afterRender_.end())
+        return;
+    afterRender_.push_back(method);
+    if (KxApp::stage())
+        listen();
+    else
+        onPass();
+}
+
+void KxRenderManager::listen() {
     if (const auto stage = KxApp::stage()) {
         addFrameListener({this, &KxRenderManager::onPass});
         stage->addEventListener(NodeEvent::RENDER, this, &KxRenderManager::onPass);
@@ -38,6 +52,9 @@ void KxRenderManager::onPass() {
     if (const auto stage = KxApp::stage())
         stage->removeEventListener(NodeEvent::RENDER, this, &KxRenderManager::onPass);
     renderAll();
+    // Posted now, they come after the painting that follows this pass.
+    for (const Callback<>& method : std::exchange(afterRender_, {}))
+        post(method);
 }
 
 } // namespace velquo

@@ -11,15 +11,20 @@ class KxRenderManager : public Object {
 public:
     /// While `method` is pending a further request does nothing.
     void callLater(const Callback<>& method);
+    /// Runs `method` in a turn of its own after the next screen update, so that work spread over turns never shares a
+    /// turn with the painting of what it did. While it is pending a further request does nothing.
+    void callAfterRender(const Callback<>& method);
     /// Runs that one call now, if it is pending.
     void exeCallLater(const Callback<>& method);
     /// Runs every pending call now, also those that are queued meanwhile.
     void renderAll();
 
 private:
+    void listen();
     void onPass();
 
     std::deque<Callback<>> methods_;
+    std::deque<Callback<>> afterRender_;
 };
 
 } // namespace velquo

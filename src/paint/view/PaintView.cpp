@@ -2,6 +2,7 @@
 
 #include "app/resources/VqResUtils.h"
 #include "configs/layout/VqUILayoutManager.h"
+#include "kxlibrary/core/KxApp.h"
 #include "paint/tools/DrawTool.h"
 #include "paint/tools/PaintSprite.h"
 #include "paint/view/PaintToolView.h"
@@ -9,7 +10,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Stage.h"
-#include "platform/events/EventLoop.h"
 #include "platform/events/TurnBudget.h"
 #include "service/constants/FileConstants.h"
 
@@ -91,8 +91,9 @@ void PaintView::changeStyle(const PaintStyleVO& style) {
 }
 
 void PaintView::paintChangle(std::span<const PaintVO> records) {
+    const bool wasDrawing = isDrawing();
     pending_.insert(pending_.end(), records.begin(), records.end());
-    if (!isDrawPosted_)
+    if (!wasDrawing)
         drawPending();
 }
 
@@ -106,20 +107,15 @@ void PaintView::show(PaintVO record) {
 }
 
 void PaintView::drawPending() {
-    isDrawPosted_ = false;
     const TurnBudget budget;
     for (drawPiece(); !pending_.empty() && !budget.isSpent(); drawPiece()) {
         // What is drawn is painted before more is drawn, so that the budget holds the painting too.
         if (Stage* root = stage())
             root->render();
     }
-    if (!pending_.empty() && !std::exchange(isDrawPosted_, true))
-        post({this, &PaintView::drawPendingLater});
-}
-
-/// After the turn that paints the last part.
-void PaintView::drawPendingLater() {
-    post({this, &PaintView::drawPending});
+    // After the turn that paints the last part.
+    if (!pending_.empty())
+        KxApp::render().callAfterRender({this, &PaintView::drawPending});
 }
 
 void PaintView::drawPiece() {

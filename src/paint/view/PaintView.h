@@ -62,7 +62,6 @@ private:
 
     void show(PaintVO record);
     void drawPending();
-    void drawPendingLater();
     void drawPiece();
     void drawRecord(const PaintVO& record);
     void showStyleIfSelected(const PaintVO& record);
@@ -76,7 +75,6 @@ private:
     std::weak_ptr<PaintSprite> dragged_;
 
     std::deque<PaintVO> pending_;
-    bool isDrawPosted_ = false;
 };
 
 } // namespace velquo

@@ -27,8 +27,6 @@ public:
     void requestRender();
     /// Paints what has changed now, and gives the pixels that it painted.
     QRegion render();
-    /// Whether a painting waits for a later turn of the event loop.
-    [[nodiscard]] bool isRenderPending() const { return renderPosted_; }
     /// The picture as of the last `render`.
     const QImage& image() const { return image_; }
 

@@ -1,7 +1,6 @@
 #include "view/left/LeftGroupView.h"
 
 #include "kxlibrary/core/KxApp.h"
-#include "platform/events/EventLoop.h"
 #include "platform/events/TurnBudget.h"
 #include "platform/time/Tween.h"
 #include "session/user/IUserModel.h"
@@ -150,17 +149,11 @@ void LeftGroupView::buryTiles() {
 }
 
 void LeftGroupView::continueLater() {
-    if (!std::exchange(isContinuing_, true))
-        KxApp::render().callLater({this, &LeftGroupView::continueAfterPainting});
-}
-
-// The screen that shows the last share is painted in a turn of its own, not on top of the next share.
-void LeftGroupView::continueAfterPainting() {
-    post({this, &LeftGroupView::continueWork});
+    // The screen that shows the last share is painted in a turn of its own, not on top of the next share.
+    KxApp::render().callAfterRender({this, &LeftGroupView::continueWork});
 }
 
 void LeftGroupView::continueWork() {
-    isContinuing_ = false;
     if (destroyed())
         return;
     // One share a turn, of the one work or of the other.

@@ -38,7 +38,6 @@ private:
     void fillTile(std::size_t index);
     void buryTiles();
     void continueLater();
-    void continueAfterPainting();
     void continueWork();
 
     std::optional<int> teacherId_;
@@ -54,7 +53,6 @@ private:
     int ownUserId_ = 0;
     /// Tiles that have left the column and are still to be destroyed.
     std::vector<std::shared_ptr<LeftGroupUserView>> buried_;
-    bool isContinuing_ = false;
 };
 
 /// Fills the column while the own user is in a group room.

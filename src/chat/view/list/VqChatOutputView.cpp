@@ -3,8 +3,6 @@
 #include "chat/view/list/ChatItemViews.h"
 #include "configs/layout/VqUILayoutManager.h"
 #include "kxlibrary/core/KxApp.h"
-#include "platform/display/Stage.h"
-#include "platform/events/EventLoop.h"
 #include "platform/events/TurnBudget.h"
 #include "ui/VqBoxes.h"
 #include "ui/drag/VqScrollList.h"
@@ -92,19 +90,11 @@ void VqChatOutputView::queue(const ChatShowVO& record) {
 }
 
 void VqChatOutputView::buildLater() {
-    // In a turn of its own, apart from the one that paints the screen: each of them may take half a frame.
-    if (!std::exchange(isBuildingPosted_, true))
-        post({this, &VqChatOutputView::showQueued});
+    // In a turn of its own, after the painting of the step before: each of them may take half a frame.
+    KxApp::render().callAfterRender({this, &VqChatOutputView::showQueued});
 }
 
 void VqChatOutputView::showQueued() {
-    isBuildingPosted_ = false;
-    // A painting that waits runs in this same pass of the event loop, or in the next; building after it keeps the two
-    // from adding up.
-    if (const auto stage = this->stage(); stage && stage->isRenderPending()) {
-        buildLater();
-        return;
-    }
     // Each step is done whole: filling an item, laying out some of its text, or placing it in the list.
     const TurnBudget budget;
     do {

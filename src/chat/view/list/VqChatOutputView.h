@@ -56,7 +56,6 @@ private:
     /// The item of the first of them, while its text is laid out turn by turn.
     std::shared_ptr<IChatItemView> building_;
     bool isLaidOut_ = false;
-    bool isBuildingPosted_ = false;
     bool isOnlyTeacher_ = false;
     int unreadCount_ = 0;
     std::shared_ptr<VqScrollList> scrollList_;
