@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <cmath>
+#include <unordered_set>
 
 namespace velquo {
 namespace {
@@ -114,8 +115,9 @@ private:
 
 } // namespace
 
-std::vector<Emoji> findEmoji(const StyledText& text, const QString& shown, TextFonts& fonts) {
-    std::vector<Emoji> found;
+FoundEmoji findEmoji(const StyledText& text, const QString& shown, TextFonts& fonts) {
+    FoundEmoji found;
+    std::unordered_set<const EmojiGlyphs*> kept;
     EmojiTest emojiTest;
     Repeats repeats;
     std::optional<QTextBoundaryFinder> graphemes;
@@ -131,11 +133,14 @@ std::vector<Emoji> findEmoji(const StyledText& text, const QString& shown, TextF
                 // The rest of the character starts no other emoji.
                 next = static_cast<int>(graphemes->toNextBoundary());
                 const bool isOneFormat = text.runsIn({index, next}).size() == 1;
-                if (isOneFormat && next - index <= MAX_EMOJI_LENGTH)
-                    found.push_back(
-                        {.range = {index, next},
-                         .color = QColor{format.color.value_or(0)},
-                         .glyphs = repeats.glyphsOf(QStringView{shown}.sliced(index, next - index), format, fonts)});
+                if (isOneFormat && next - index <= MAX_EMOJI_LENGTH) {
+                    auto glyphs = repeats.glyphsOf(QStringView{shown}.sliced(index, next - index), format, fonts);
+                    found.emoji.push_back({.range = {index, next},
+                                           .color = QColor{format.color.value_or(0)}.rgba(),
+                                           .glyphs = glyphs.get()});
+                    if (kept.insert(glyphs.get()).second)
+                        found.glyphs.push_back(std::move(glyphs));
+                }
             }
         }
         index = next;

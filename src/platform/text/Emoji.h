@@ -33,14 +33,23 @@ struct EmojiGlyphs {
 /// them. The characters stay the same, and so do line breaks, caret positions and line heights, with two exceptions
 /// where Qt treats emoji unlike ideographs: a slanted letter that overhangs the end of a line may end it before an
 /// emoji, and a wrapped line of one format takes the height of its own fonts, not of every font in that format's text.
+///
+/// A long text holds thousands of them, so they are kept small.
 struct Emoji {
     TextRange range;
-    QColor color;
-    std::shared_ptr<const EmojiGlyphs> glyphs;
+    QRgb color = 0;
+    /// Kept alive by the `FoundEmoji` that this emoji is in.
+    const EmojiGlyphs* glyphs = nullptr;
 };
 
-/// The emoji of `shown`, which are the characters of `text` as they are laid out, in order.
-[[nodiscard]] std::vector<Emoji> findEmoji(const StyledText& text, const QString& shown, TextFonts& fonts);
+/// The emoji of a text, in order, and the glyphs that they are drawn with, which many of them share.
+struct FoundEmoji {
+    std::vector<Emoji> emoji;
+    std::vector<std::shared_ptr<const EmojiGlyphs>> glyphs;
+};
+
+/// The emoji of `shown`, which are the characters of `text` as they are laid out.
+[[nodiscard]] FoundEmoji findEmoji(const StyledText& text, const QString& shown, TextFonts& fonts);
 
 /// `font` with `letterSpacing` extra pixels after each character.
 [[nodiscard]] QFont withLetterSpacing(QFont font, double letterSpacing);

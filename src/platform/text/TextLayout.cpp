@@ -241,8 +241,8 @@ void TextLayout::openParagraph() const {
         return;
     }
     const double width = options_.wraps && options_.width ? *options_.width : UNLIMITED_WIDTH;
-    auto& glyphs =
-        paragraphs_.emplace_back(startBreaking(source.text, characters, emoji_, {begin, end}, format, source.formats));
+    auto& glyphs = paragraphs_.emplace_back(
+        startBreaking(source.text, characters, emoji_.emoji, {begin, end}, format, source.formats));
     open_.reset(new OpenParagraph{.glyphs = glyphs.get(),
                                   .range = {begin, end},
                                   .format = format,
@@ -372,7 +372,7 @@ void TextLayout::paint(QPainter& painter, const QRectF& area) const {
 }
 
 void TextLayout::paintEmoji(QPainter& painter, const Line& line, const QRectF& area) const {
-    const std::span<const Emoji> emoji = emojiIn(emoji_, line.range);
+    const std::span<const Emoji> emoji = emojiIn(emoji_.emoji, line.range);
     for (auto first = emoji.begin(); first != emoji.end();) {
         const auto last = std::adjacent_find(
             first, emoji.end(), [](const Emoji& one, const Emoji& next) { return one.range.end != next.range.begin; });
@@ -384,8 +384,8 @@ void TextLayout::paintEmoji(QPainter& painter, const Line& line, const QRectF& a
             const double advance = one.glyphs->advance;
             if (xs[index] > area.right() + advance || xs[index] + 2 * advance < area.left())
                 continue;
-            if (painter.pen().color() != one.color)
-                painter.setPen(one.color);
+            if (painter.pen().color().rgba() != one.color)
+                painter.setPen(QColor::fromRgba(one.color));
             for (const QGlyphRun& run : one.glyphs->runs)
                 painter.drawGlyphRun({xs[index], line.y + line.ascent}, run);
         }

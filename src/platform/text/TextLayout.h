@@ -108,8 +108,7 @@ private:
 
     Options options_;
     TextFonts fonts_;
-    /// In the order of the text.
-    std::vector<Emoji> emoji_;
+    FoundEmoji emoji_;
     /// What is still to be broken into lines; gone once all is.
     mutable std::unique_ptr<Source> source_;
     mutable std::unique_ptr<OpenParagraph> open_;
