@@ -20,6 +20,21 @@ TEST(NumbersTest, ReadsAndWritesTexts) {
     EXPECT_EQ(toNumber(u"0x1F"), 31);
     EXPECT_EQ(toNumber(u""), 0);
     EXPECT_TRUE(std::isnan(toNumber(u"12px")));
+    // Whole numbers of every length, with signs and leading zeros, and what only looks like one.
+    const std::pair<QStringView, double> integers[] = {
+        {u"1700000000000", 1700000000000.0},
+        {u"+007", 7},
+        {u"-42", -42},
+        {u"999999999999999", 999999999999999.0},
+        {u"1234567890123456789", 1234567890123456789.0},
+        {u"-", NOT_A_NUMBER},
+        {u"1 2", NOT_A_NUMBER},
+        {u"٣", NOT_A_NUMBER},
+    };
+    for (const auto& [text, expected] : integers)
+        EXPECT_EQ(QString::number(toNumber(text), 'g', 20), QString::number(expected, 'g', 20))
+            << text.toString().toStdString();
+    EXPECT_TRUE(std::signbit(toNumber(u"-0")));
     EXPECT_EQ(leadingInteger(u"-12px"), -12);
     EXPECT_EQ(leadingInteger(u"true"), 0);
     EXPECT_EQ(concat(1441708200000.0, " ", 0.1, " ", -0.0, " ", true, " ", std::int8_t{7}),
