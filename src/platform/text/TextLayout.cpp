@@ -400,8 +400,11 @@ std::vector<double> TextLayout::emojiXs(const Line& line, std::span<const Emoji>
     for (const Emoji& emoji : neighbours)
         xs.push_back(xs.back() + emoji.glyphs->standInAdvance);
     if (xs.back() != line.xOf(neighbours.back().range.end)) {
-        for (size_t index = 0; index < neighbours.size(); ++index)
-            xs[index] = line.xOf(neighbours[index].range.begin);
+        // Where a character runs right to left, its start is its right edge.
+        for (size_t index = 0; index < neighbours.size(); ++index) {
+            const Emoji& emoji = neighbours[index];
+            xs[index] = std::min(line.xOf(emoji.range.begin), line.xOf(emoji.range.end));
+        }
     }
     xs.pop_back();
     return xs;

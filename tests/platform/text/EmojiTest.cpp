@@ -48,6 +48,9 @@ const QString EMOJI_TEXTS[] = {
     "word😀word😀word😀 🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉 x",
 };
 
+/// An emoji between words that run from right to left, where its start is its right edge.
+const QString RIGHT_TO_LEFT = "שלום 😀 עולם";
+
 const TextFormat EMOJI_FORMATS[] = {
     {.size = 12},
     {.size = 1},
@@ -126,9 +129,12 @@ TEST(EmojiTest, EmojiLookAsQtDrawsThem) {
         for (const TextFormat& format :
              {TextFormat{.size = 14, .color = 0x336699},
               TextFormat{.font = "DejaVu Sans", .size = 30, .color = 0xFF0000, .bold = true}}) {
-            const Pictures pictures = paintBoth(EMOJI_TEXTS[2], format, transform);
-            EXPECT_EQ(test::maxDifference(pictures.ours, pictures.qts), 0) << transform.m11() << format.size.value();
-            EXPECT_TRUE(hasColour(pictures.ours));
+            for (const QString& text : {EMOJI_TEXTS[2], RIGHT_TO_LEFT}) {
+                const Pictures pictures = paintBoth(text, format, transform);
+                EXPECT_EQ(test::maxDifference(pictures.ours, pictures.qts), 0)
+                    << text.toStdString() << transform.m11() << format.size.value();
+                EXPECT_TRUE(hasColour(pictures.ours));
+            }
         }
     }
 }
