@@ -176,43 +176,45 @@ std::shared_ptr<Sprite> wholeNineSlice(const BitmapData& source, const QRectF& g
 
 TEST_F(Controls, ANineSliceShowsWhatOnePictureOfItsWholeSizeWould) {
     const auto source = patchwork(30, 20);
-    const QRectF grid{10, 5, 10, 10};
     struct Case {
         QPointF position;
         double scale;
         double alpha;
         int height;
     };
-    // Whole, then taller than the stage: its middle, its top and its bottom.
-    for (const auto& [position, scale, alpha, height] :
-         {Case{{3, 5}, 1, 1, 457}, Case{{3.5, 5.25}, 1, 1, 457}, Case{{3, 5}, 1.5, 1, 457}, Case{{7, 2}, 1, 0.6, 457},
-          Case{{0.5, 1}, 0.75, 0.6, 457}, Case{{3, -700}, 1, 1, 2000}, Case{{3, -700.25}, 1, 1, 2000},
-          Case{{3.5, 5.25}, 1, 1, 2000}, Case{{3, -1500}, 1, 1, 2000}, Case{{3, -1500.5}, 1, 1, 2000},
-          Case{{3, -700.5}, 1, 1, 2000}, Case{{3, -1232.25}, 1, 1, 2000}, Case{{3, -900.5}, 1.5, 0.6, 2000},
-          Case{{3, -900.25}, 1.5, 1, 2000}, Case{{3, -900.75}, 0.75, 1, 2000}}) {
-        std::vector<QImage> pictures;
-        for (const bool inNineCells : {false, true}) {
-            const auto parent = stage->addChild(make<Sprite>());
-            parent->setPosition(position);
-            parent->setScaleX(scale);
-            parent->setScaleY(scale);
-            parent->setAlpha(alpha);
-            if (inNineCells) {
-                const auto nineSlice = parent->addChild(make<KxScale9Bitmap>(source, grid));
-                nineSlice->setWidth(101);
-                nineSlice->setHeight(height);
-            } else {
-                parent->addChild(wholeNineSlice(*source, grid, {101, height}));
+    // Two grids stretch the columns of one picture to one width in two ways.
+    for (const QRectF grid : {QRectF{10, 5, 10, 10}, QRectF{4, 5, 22, 10}}) {
+        // Whole, then taller than the stage: its middle, its top and its bottom.
+        for (const auto& [position, scale, alpha, height] :
+             {Case{{3, 5}, 1, 1, 457}, Case{{3.5, 5.25}, 1, 1, 457}, Case{{3, 5}, 1.5, 1, 457},
+              Case{{7, 2}, 1, 0.6, 457}, Case{{0.5, 1}, 0.75, 0.6, 457}, Case{{3, -700}, 1, 1, 2000},
+              Case{{3, -700.25}, 1, 1, 2000}, Case{{3.5, 5.25}, 1, 1, 2000}, Case{{3, -1500}, 1, 1, 2000},
+              Case{{3, -1500.5}, 1, 1, 2000}, Case{{3, -700.5}, 1, 1, 2000}, Case{{3, -1232.25}, 1, 1, 2000},
+              Case{{3, -900.5}, 1.5, 0.6, 2000}, Case{{3, -900.25}, 1.5, 1, 2000}, Case{{3, -900.75}, 0.75, 1, 2000}}) {
+            std::vector<QImage> pictures;
+            for (const bool inNineCells : {false, true}) {
+                const auto parent = stage->addChild(make<Sprite>());
+                parent->setPosition(position);
+                parent->setScaleX(scale);
+                parent->setScaleY(scale);
+                parent->setAlpha(alpha);
+                if (inNineCells) {
+                    const auto nineSlice = parent->addChild(make<KxScale9Bitmap>(source, grid));
+                    nineSlice->setWidth(101);
+                    nineSlice->setHeight(height);
+                } else {
+                    parent->addChild(wholeNineSlice(*source, grid, {101, height}));
+                }
+                // Painting only a part of the stage again must not blend anything twice.
+                const auto box = stage->addChild(makeBox({40, 200, 30, 30}));
+                picture();
+                stage->removeChild(box);
+                pictures.push_back(picture());
+                stage->removeChild(parent);
             }
-            // Painting only a part of the stage again must not blend anything twice.
-            const auto box = stage->addChild(makeBox({40, 200, 30, 30}));
-            picture();
-            stage->removeChild(box);
-            pictures.push_back(picture());
-            stage->removeChild(parent);
+            EXPECT_EQ(maxDifference(pictures[0], pictures[1]), 0)
+                << grid.left() << " " << position.x() << "," << position.y() << " " << scale << " " << height;
         }
-        EXPECT_EQ(maxDifference(pictures[0], pictures[1]), 0)
-            << position.x() << "," << position.y() << " " << scale << " " << height;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Node.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QSet>
 
@@ -17,6 +18,74 @@ constexpr double MAX_THICKNESS = 255;
 
 /// Curves are flattened at this magnification, so that they stay round when the node is scaled up.
 constexpr double CURVE_DETAIL = 4;
+
+/// How a cell maps the columns of the picture: those of one column share it.
+struct ColumnMap {
+    int left = 0;
+    int width = 0;
+    double scale = 1;
+    double offset = 0;
+
+    bool operator==(const ColumnMap&) const = default;
+};
+
+/// A picture's rows as the cells of one width stretch its columns.
+struct StretchKey {
+    qint64 picture = 0;
+    int width = 0;
+    std::vector<ColumnMap> columns;
+
+    bool operator==(const StretchKey&) const = default;
+};
+
+size_t qHash(const StretchKey& key, size_t seed = 0) {
+    size_t hash = qHashMulti(seed, key.picture, key.width);
+    for (const ColumnMap& column : key.columns)
+        hash = qHashMulti(hash, column.left, column.width, column.scale, column.offset);
+    return hash;
+}
+
+/// The list of a chat shows many bubbles of one skin and width: they share their stretched rows.
+QCache<StretchKey, QImage>& stretchedPictures() {
+    constexpr qsizetype MOST_BYTES = 2 * 1024 * 1024;
+    static QCache<StretchKey, QImage> cache{MOST_BYTES};
+    return cache;
+}
+
+StretchKey stretchKeyOf(const QImage& pixels, const std::vector<BitmapCell>& cells, int width) {
+    StretchKey key{.picture = pixels.cacheKey(), .width = width, .columns = {}};
+    QSet<int> lefts;
+    for (const BitmapCell& cell : cells) {
+        const QRect area = cell.area.toRect();
+        if (!lefts.contains(area.left())) {
+            lefts.insert(area.left());
+            key.columns.push_back({area.left(), area.width(), cell.transform.m11(), cell.transform.dx()});
+        }
+    }
+    return key;
+}
+
+QImage stretchColumns(const QImage& pixels, const StretchKey& key) {
+    QImage stretched{key.width, pixels.height(), QImage::Format_ARGB32_Premultiplied};
+    stretched.fill(Qt::transparent);
+    QPainter painter{&stretched};
+    for (const ColumnMap& column : key.columns) {
+        painter.setClipRect(QRect{column.left, 0, column.width, pixels.height()});
+        painter.setTransform(QTransform{column.scale, 0, 0, 1, column.offset, 0});
+        painter.drawImage(0, 0, pixels);
+        painter.resetTransform();
+    }
+    return stretched;
+}
+
+QImage stretchedColumns(const QImage& pixels, const std::vector<BitmapCell>& cells, int width) {
+    StretchKey key = stretchKeyOf(pixels, cells, width);
+    if (const QImage* known = stretchedPictures().object(key))
+        return *known;
+    QImage stretched = stretchColumns(pixels, key);
+    stretchedPictures().insert(std::move(key), new QImage{stretched}, stretched.sizeInBytes());
+    return stretched;
+}
 
 } // namespace
 
@@ -134,8 +203,7 @@ void Graphics::drawBitmapCells(const BitmapData& data, std::vector<BitmapCell> c
 // Unsmoothed, a cell maps the columns and the rows of the picture apart; so each row of the whole is a row of the
 // picture stretched as its columns are, and Qt's own drawing of both tells which pixel goes where.
 void Graphics::Cells::place(const QImage& pixels, const std::vector<BitmapCell>& cells, int height) {
-    stretchedRows = QImage{width, pixels.height(), QImage::Format_ARGB32_Premultiplied};
-    stretchedRows.fill(Qt::transparent);
+    stretchedRows = stretchedColumns(pixels, cells, width);
     QImage rowNumbers{pixels.width(), pixels.height(), QImage::Format_ARGB32_Premultiplied};
     for (int row = 0; row < pixels.height(); ++row)
         std::fill_n(reinterpret_cast<QRgb*>(rowNumbers.scanLine(row)), pixels.width(),
@@ -143,19 +211,12 @@ void Graphics::Cells::place(const QImage& pixels, const std::vector<BitmapCell>&
     QImage placedRows{1, height, QImage::Format_ARGB32_Premultiplied};
     placedRows.fill(Qt::transparent);
     {
-        QPainter columns{&stretchedRows}, rows{&placedRows};
-        // Cells of one column share its mapping, and so do those of one row: each is drawn once.
-        QSet<int> columnsDrawn, rowsDrawn;
+        QPainter rows{&placedRows};
+        // Cells of one row share its mapping: each is drawn once.
+        QSet<int> rowsDrawn;
         for (const BitmapCell& cell : cells) {
             const QTransform& map = cell.transform;
             const QRect area = cell.area.toRect();
-            if (!columnsDrawn.contains(area.left())) {
-                columnsDrawn.insert(area.left());
-                columns.setClipRect(QRect{area.left(), 0, area.width(), pixels.height()});
-                columns.setTransform(QTransform{map.m11(), 0, 0, 1, map.dx(), 0});
-                columns.drawImage(0, 0, pixels);
-                columns.resetTransform();
-            }
             if (!rowsDrawn.contains(area.top())) {
                 rowsDrawn.insert(area.top());
                 rows.setClipRect(QRect{0, area.top(), 1, area.height()});
