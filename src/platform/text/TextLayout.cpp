@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 namespace velquo {
@@ -160,6 +161,17 @@ QTextLine TextLayout::Line::glyphs() const {
 
 double TextLayout::Line::xOf(int position) const {
     return paragraph ? x + glyphs().cursorToX(std::clamp(position, range.begin, range.end) - paragraphBegin) : x;
+}
+
+double TextLayout::Line::leftOf(TextRange characters) const {
+    // Where characters run right to left, their start is their right edge, and at the end of a line Qt may place the
+    // cursor at the other end of it; their glyphs stand where they are drawn.
+    double left = std::numeric_limits<double>::infinity();
+    for (const QGlyphRun& run : glyphs().glyphRuns(characters.begin - paragraphBegin, characters.length())) {
+        for (const QPointF& position : run.positions())
+            left = std::min(left, position.x());
+    }
+    return std::isfinite(left) ? x + left : xOf(characters.begin);
 }
 
 TextLayout::TextLayout(StyledText text, const Options& options) : options_(options) {
@@ -400,11 +412,8 @@ std::vector<double> TextLayout::emojiXs(const Line& line, std::span<const Emoji>
     for (const Emoji& emoji : neighbours)
         xs.push_back(xs.back() + emoji.glyphs->standInAdvance);
     if (xs.back() != line.xOf(neighbours.back().range.end)) {
-        // Where a character runs right to left, its start is its right edge.
-        for (size_t index = 0; index < neighbours.size(); ++index) {
-            const Emoji& emoji = neighbours[index];
-            xs[index] = std::min(line.xOf(emoji.range.begin), line.xOf(emoji.range.end));
-        }
+        for (size_t index = 0; index < neighbours.size(); ++index)
+            xs[index] = line.leftOf(neighbours[index].range);
     }
     xs.pop_back();
     return xs;

@@ -88,6 +88,8 @@ private:
 
         [[nodiscard]] QTextLine glyphs() const;
         [[nodiscard]] double xOf(int position) const;
+        /// Where the glyphs of `characters` begin on the left, in whichever direction they run.
+        [[nodiscard]] double leftOf(TextRange characters) const;
     };
 
     struct Source;

@@ -48,8 +48,9 @@ const QString EMOJI_TEXTS[] = {
     "word😀word😀word😀 🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉🎉 x",
 };
 
-/// An emoji between words that run from right to left, where its start is its right edge.
-const QString RIGHT_TO_LEFT = "שלום 😀 עולם";
+/// Emoji between words that run from right to left, where their start is their right edge, alone and as neighbours,
+/// at the end of a line and where the direction changes.
+const QString RIGHT_TO_LEFT = "שלום 😀 עולם 🎉❤️👍 סוף 🎉🎉 abc 😀 שלום😀 a😀ב";
 
 const TextFormat EMOJI_FORMATS[] = {
     {.size = 12},
