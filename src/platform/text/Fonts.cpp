@@ -31,13 +31,19 @@ bool isInstalled(QStringView family) {
 }
 
 // Unknown names never reach Qt: it would substitute a Latin font for them, and cache an engine for each one.
+// Qt matches families in any case, but it lower-cases each name of the list again whenever a text item's font is
+// resolved, which is for each item that is painted; a name that is lower case already costs it no copy.
 QStringList familiesOf(const QString& fontList) {
     QStringList families;
     for (const QStringView name : fontList.tokenize(u',')) {
         if (isInstalled(name.trimmed()))
-            families << name.trimmed().toString();
+            families << name.trimmed().toString().toLower();
     }
-    return families << CJK_FAMILY << EMOJI_FAMILY;
+    return families << QString{CJK_FAMILY}.toLower() << QString{EMOJI_FAMILY}.toLower();
+}
+
+bool isEmojiFamily(const QString& family) {
+    return family.compare(EMOJI_FAMILY, Qt::CaseInsensitive) == 0;
 }
 
 bool isEveryday(char32_t character) {
@@ -136,7 +142,7 @@ bool EmojiTest::isEmoji(char32_t character, const TextFormat& format) {
         const QStringList families = familiesOf(format.font.value_or(""));
         std::vector<QRawFont> fonts;
         for (const QString& family :
-             families | std::views::take_while([](const QString& name) { return name != EMOJI_FAMILY; }))
+             families | std::views::take_while([](const QString& name) { return !isEmojiFamily(name); }))
             fonts.push_back(faceOf(family, format.bold.value_or(false), format.italic.value_or(false)));
         fontsBefore = fontsBefore_.insert(face, std::move(fonts));
     }
