@@ -4,6 +4,7 @@
 #include "bench/support/Figures.h"
 #include "bench/support/LargestTexts.h"
 #include "bench/support/Measuring.h"
+#include "chat/view/effects/ChatBalloon.h"
 #include "chat/view/effects/VqChatMagicAnimateView.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "paint/tools/PaintSprite.h"
@@ -142,13 +143,18 @@ void addChatKinds(std::vector<Kind>& kinds) {
         return !effects.empty() && effects.back()->numChildren() > 0;
     };
     kinds.push_back({"magicSmiley", [](Class& room) { room.chat(CLASSMATE, "ms20", CHAT_TYPE_MAGIC); }, hasMagic});
+    // A balloon shows once the first lines of its text are laid out.
+    const auto hasBalloon = [](Class& room) {
+        const auto balloons = room.findAll<VQChatBalloonView>();
+        return !balloons.empty() && room.isShown(*balloons.back());
+    };
     for (int index = 0; index < costlyTexts().size(); ++index) {
         const QString& text = costlyTexts()[index];
         const std::string suffix = std::to_string(index);
-        kinds.push_back(
-            {"redBalloon" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, CHAT_TYPE_RED_BLOONS); }});
-        kinds.push_back(
-            {"blueBalloon" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, CHAT_TYPE_BLUE_BLOONS); }});
+        kinds.push_back({"redBalloon" + suffix,
+                         [text](Class& room) { room.chat(CLASSMATE, text, CHAT_TYPE_RED_BLOONS); }, hasBalloon});
+        kinds.push_back({"blueBalloon" + suffix,
+                         [text](Class& room) { room.chat(CLASSMATE, text, CHAT_TYPE_BLUE_BLOONS); }, hasBalloon});
         kinds.push_back({"listedNotice" + suffix, [text](Class& room) { room.chat(CLASSMATE, text, DOWN_TYPE_TIEM); }});
         // Only their sender lists these two.
         kinds.push_back(

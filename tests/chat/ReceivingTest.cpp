@@ -199,6 +199,24 @@ TEST_F(ReceivingTest, ABalloonDriftsDownRestsAndGoes) {
     EXPECT_FALSE(find<VqChatBalloonAnimatedView>());
 }
 
+TEST_F(ReceivingTest, ABalloonOfALongTextShowsWhenItsFirstLinesAreLaidOutAsOneLaidOutAtOnce) {
+    enterClass();
+    // Smileys would have their places found at once.
+    const QString content = QString{"<b>w</b>字 <font size='30'>大</font>\n"}.repeated(120);
+    receive(CLASSMATE, content, CHAT_TYPE_RED_BLOONS);
+    const std::vector<QPointF> parts = partsOf(*findAll<VQChatBalloonView>().back());
+
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    raise(PackChatEvent{PackChatEvent::PACK_CHAT_RECEIVE,
+                        {.userId = CLASSMATE, .content = content, .contentType = CHAT_TYPE_RED_BLOONS}});
+    const auto lineByLine = findAll<VQChatBalloonView>().back();
+    EXPECT_FALSE(isShown(*lineByLine));
+    for (int frame = 0; frame < 100 && !isShown(*lineByLine); ++frame)
+        advance(FRAME_PERIOD);
+    EXPECT_TRUE(isShown(*lineByLine));
+    EXPECT_EQ(partsOf(*lineByLine), parts);
+}
+
 TEST_F(ReceivingTest, AMagicSmileyPlaysOnceInTheMiddle) {
     enterClass();
     receive(CLASSMATE, "ms01", CHAT_TYPE_MAGIC);

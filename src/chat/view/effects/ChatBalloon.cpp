@@ -2,7 +2,9 @@
 
 #include "chat/richtext/RichTextArea.h"
 #include "configs/layout/VqUILayoutManager.h"
+#include "kxlibrary/core/KxApp.h"
 #include "platform/display/Stage.h"
+#include "platform/events/TurnBudget.h"
 #include "platform/time/Frames.h"
 #include "platform/time/Tween.h"
 #include "ui/VqImage.h"
@@ -46,17 +48,37 @@ void VQChatBalloonView::setData(BalloonColor color, const ChatVO& message) {
     name->setY(layout.getBalloonTextXY().y() - name->textField()->textHeight() - scaled(15));
 
     // What the balloon has no room for can be read in the message list.
-    const auto text = addChild(make<RichTextEx>(VqUILayoutManager::chatView.getChatAnimatedTextWidth(), 0));
-    text->setHeight(scaled(TEXT_HEIGHT));
-    text->setDefaultTextFormat({.size = scaled(FONT_SIZE)});
-    text->setRichText(withScaledFont(message.content));
-    text->setPosition(layout.getBalloonTextXY());
+    text_ = addChild(make<RichTextEx>(VqUILayoutManager::chatView.getChatAnimatedTextWidth(), 0));
+    text_->setHeight(scaled(TEXT_HEIGHT));
+    text_->setDefaultTextFormat({.size = scaled(FONT_SIZE)});
+    text_->setRichText(withScaledFont(message.content));
+    text_->setPosition(layout.getBalloonTextXY());
+}
+
+bool VQChatBalloonView::layOutWithin(const TurnBudget& budget) const {
+    return !text_ || text_->textField()->layOutWithin(budget, text_->height());
 }
 
 void VqChatBalloonAnimatedView::show(BalloonColor color, const ChatVO& message) {
     body_ = addChild(make<VQChatBalloonView>());
     body_->setData(color, message);
     body_->moveto(layout.getBalloonMinX() + QRandomGenerator::global()->bounded(START_SPREAD), layout.getBalloonY());
+    body_->setVisible(false);
+    layOutLater();
+}
+
+void VqChatBalloonAnimatedView::layOutLater() {
+    KxApp::render().callAfterRender({this, &VqChatBalloonAnimatedView::layOut});
+}
+
+void VqChatBalloonAnimatedView::layOut() {
+    if (destroyed())
+        return;
+    if (!body_->layOutWithin(TurnBudget{})) {
+        layOutLater();
+        return;
+    }
+    body_->setVisible(true);
     addFrameListener({this, &VqChatBalloonAnimatedView::drift});
 }
 
