@@ -10,6 +10,9 @@ namespace velquo {
 
 void PaintBackgroundView::createChildren() {
     board_ = addChild(make<Bitmap>(nullptr, Smoothing::ON));
+    // Kept as painted at its size on the screen: a scaled picture's pixels depend on where a painted area starts,
+    // and the board is painted again under every change on the canvas.
+    board_->setCacheAsBitmap(true);
 }
 
 void PaintBackgroundView::setPaintBg(int page) {

@@ -108,11 +108,13 @@ void PaintView::show(PaintVO record) {
 
 void PaintView::drawPending() {
     const TurnBudget budget;
-    for (drawPiece(); !pending_.empty() && !budget.isSpent(); drawPiece()) {
-        // What is drawn is painted before more is drawn, so that the budget holds the painting too.
+    do {
+        drawPiece();
+        // Each part is painted into the canvas's picture before more is drawn, so that the budget holds the painting
+        // too; the screen is painted once, after this turn.
         if (Stage* root = stage())
-            root->render();
-    }
+            root->renderCache(*this);
+    } while (!pending_.empty() && !budget.isSpent());
     // After the turn that paints the last part.
     if (!pending_.empty())
         KxApp::render().callAfterRender({this, &PaintView::drawPending});

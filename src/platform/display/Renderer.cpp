@@ -171,21 +171,21 @@ void Renderer::collectOutlines(const Node& node, const QTransform& toDevice, std
 }
 
 void Renderer::paintCached(const Node& node, const QTransform& toDevice, double opacity) {
-    refreshCache(node, toDevice);
+    refreshCache(node, toDevice, stageArea_);
     blend(node.cache_->image, node.cache_->area.topLeft(), opacity);
     paintChildren(node.children().subspan(node.cache_->childCount), toDevice, opacity);
 }
 
-void Renderer::refreshCache(const Node& node, const QTransform& toDevice) {
+void Renderer::refreshCache(const Node& node, const QTransform& toDevice, QRect stageArea) {
     BitmapCache& cache = *node.cache_;
-    const QRect needed = pixelsOf((node.transform().inverted() * toDevice).mapRect(node.extent())) & stageArea_;
+    const QRect needed = pixelsOf((node.transform().inverted() * toDevice).mapRect(node.extent())) & stageArea;
     if (needed.isEmpty())
         return;
 
     Damage stale;
     if (const bool moved = cache.image.isNull() || cache.transform != toDevice; moved || !cache.area.contains(needed)) {
         // Content that has outgrown its image tends to go on growing.
-        cache.area = moved ? needed : stageArea_;
+        cache.area = moved ? needed : stageArea;
         cache.image = QImage{cache.area.size(), QImage::Format_ARGB32_Premultiplied};
         cache.transform = toDevice;
         cache.childCount = 0;
@@ -197,7 +197,7 @@ void Renderer::refreshCache(const Node& node, const QTransform& toDevice) {
     const Nodes settled = node.children().first(node.children().size() - (cache.topChildIsLive ? 1 : 0));
     if (stale.isEmpty() && cache.childCount == settled.size())
         return;
-    Renderer renderer{cache.image, cache.area.topLeft(), cache.area, stageArea_};
+    Renderer renderer{cache.image, cache.area.topLeft(), cache.area, stageArea};
     for (const QRectF& area : stale) {
         renderer.setArea(area.toRect());
         renderer.fillArea(Qt::transparent);

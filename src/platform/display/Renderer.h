@@ -29,6 +29,9 @@ public:
     /// The pixels that painting the area may touch, soft edges and hairlines included.
     static QRect pixelsOf(const QRectF& deviceArea);
 
+    /// Brings the node's bitmap cache up to date as painting the stage would, without painting anything else.
+    static void refreshCache(const Node& node, const QTransform& toDevice, QRect stageArea);
+
 private:
     using Nodes = std::span<const std::shared_ptr<Node>>;
 
@@ -39,7 +42,6 @@ private:
     void paintContent(const Node& node, const QTransform& toDevice, double opacity);
     void paintChildren(Nodes children, const QTransform& toDevice, double opacity);
     void paintCached(const Node& node, const QTransform& toDevice, double opacity);
-    void refreshCache(const Node& node, const QTransform& toDevice);
     void blend(const QImage& layer, QPoint position, double opacity);
     void place(const QTransform& toDevice, double opacity);
     void setArea(QRect area);

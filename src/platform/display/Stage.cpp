@@ -30,10 +30,10 @@ void Stage::rootChanged() {
 QRegion Stage::render() {
     if (std::exchange(renderRequested_, false))
         dispatchEvent(NodeEvent{NodeEvent::RENDER});
-    if (!pending_)
+    if (!pending_ && collected_.isEmpty())
         return {};
 
-    Damage damage;
+    Damage damage = std::exchange(collected_, {});
     collectDamage(damage);
     Damage pixels;
     for (const QRectF& area : damage)
@@ -47,6 +47,22 @@ QRegion Stage::render() {
     if (!painted.isEmpty())
         onPainted(painted);
     return painted;
+}
+
+void Stage::renderCache(Node& node) {
+    if (!node.cacheAsBitmap())
+        return;
+    // Above it, another cache would miss the damage, and effects would spread it or paint without caches.
+    for (const Node* above = &node; above != this; above = above->parent_) {
+        if (!above || !above->isShown() || (above != &node && (above->cacheAsBitmap() || !above->filters_.empty())))
+            return;
+    }
+    Damage damage;
+    node.collectDamage(damage);
+    const QTransform parentToStage = node.parent_->globalTransform();
+    for (const QRectF& area : damage)
+        collected_.add(parentToStage.mapRect(area));
+    Renderer::refreshCache(node, node.globalTransform(), image_.rect());
 }
 
 void Stage::paint(QRect area) {

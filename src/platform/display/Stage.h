@@ -29,6 +29,10 @@ public:
     QRegion render();
     /// The picture as of the last `render`.
     const QImage& image() const { return image_; }
+    /// Paints what has changed below a shown node into its bitmap cache now, as the next `render` would, and leaves
+    /// the rest to that `render`. Work that adds to a cached node a part at a time then pays for each part's pixels
+    /// alone, and the stage is painted once. Does nothing for a node inside another cache.
+    void renderCache(Node& node);
 
     // Input
 
@@ -60,6 +64,7 @@ private:
 
     QImage image_;
     Rgb background_;
+    Damage collected_; ///< Taken from cached nodes before the next `render`.
     Pointer pointer_{*this};
     std::weak_ptr<Node> focus_;
     bool composing_ = false;

@@ -188,6 +188,8 @@ TEST_F(PaintingTest, PartialRepaintsEqualAFullOne) {
             node.graphics().lineStyle(below(8), random(), below(2) ? 1 : 0.5);
             drawLine(node.graphics(), scribble(random, {120, 120}, 2 + below(90)));
         },
+        // As work spread over turns does between two paintings.
+        [&](Sprite& node) { stage->renderCache(node); },
         [&](Sprite& node) {
             const auto parent = nodes[below(4) * 4];
             if (!node.contains(parent) && &node != nodes[1].get())
