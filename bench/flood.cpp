@@ -22,7 +22,7 @@ constexpr MessageId RIGHT_REQUEST{6, 7};
 enum Column { CLOSED, OPEN };
 
 /// The largest lines of emoji, one each `gap`, while the window is pinged.
-void flood(benchmark::State& state, Seconds gap) {
+void flood(benchmark::State& state, Seconds gap, ChatContentType type = ChatContentType::CHAT_TYPE_NORMAL) {
     for (auto _ : state) {
         Venue venue;
         Classroom& classroom = venue.lesson.classroom;
@@ -32,7 +32,7 @@ void flood(benchmark::State& state, Seconds gap) {
         runFor(3s);
         const double residentBefore = student.megabytes("VmRSS");
 
-        const Payload line = ChatLine{MIA, venue.lesson.nameOf(MIA), largestEmojiLine()}.payload();
+        const Payload line = ChatLine{MIA, venue.lesson.nameOf(MIA), largestEmojiLine(), type}.payload();
         StallWatch watch = student.watch();
         for (int count = 0; count < LINES_A_SECOND * FLOOD_TIME / 1s; ++count) {
             classroom.sendFrom(MIA, ChatLine::ID, line);
@@ -56,6 +56,12 @@ void chatFlood(benchmark::State& state) {
     flood(state, Seconds{1s} / LINES_A_SECOND);
 }
 BENCHMARK(chatFlood)->Arg(OPEN)->Arg(CLOSED)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Each line a balloon, which takes some 40 s to fall down the screen: after 10 s, 200 of them drift at once.
+void balloonFlood(benchmark::State& state) {
+    flood(state, Seconds{1s} / LINES_A_SECOND, ChatContentType::CHAT_TYPE_RED_BLOONS);
+}
+BENCHMARK(balloonFlood)->Arg(CLOSED)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// All at once, as a server sends what it has held back.
 void chatBurst(benchmark::State& state) {
@@ -81,6 +87,10 @@ std::vector<Figure> figures(const Results& results) {
         {"Chat burst of the same lines: longest stall", results.counter(burst, "longest_stall_ms"), AT_MOST, 50, "ms"});
     rows.push_back({"Chat burst of the same lines: current again after", results.counter(burst, "current_after_ms"),
                     AT_MOST, 1000, "ms"});
+    const std::string balloons = "balloonFlood/" + std::to_string(CLOSED);
+    rows.push_back({"Balloon flood: longest stall", results.counter(balloons, "longest_stall_ms"), AT_MOST, 50, "ms"});
+    rows.push_back(
+        {"Balloon flood: current again after", results.counter(balloons, "current_after_ms"), AT_MOST, 1000, "ms"});
     return rows;
 }
 
