@@ -57,7 +57,7 @@ void chatFlood(benchmark::State& state) {
 }
 BENCHMARK(chatFlood)->Arg(OPEN)->Arg(CLOSED)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Each line a balloon, which takes some 40 s to fall down the screen: after 10 s, 200 of them drift at once.
+/// Each line a balloon, which takes some 30 s to fall down the screen: after 10 s, 200 of them drift at once.
 void balloonFlood(benchmark::State& state) {
     flood(state, Seconds{1s} / LINES_A_SECOND, ChatContentType::CHAT_TYPE_RED_BLOONS);
 }
