@@ -37,6 +37,7 @@ private:
     std::shared_ptr<VQChatBalloonView> body_;
     /// Pixels a frame, to the right.
     double sidewaysSpeed_ = 2;
+    int passesWaited_ = 0;
 };
 
 } // namespace velquo
