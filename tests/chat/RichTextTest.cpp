@@ -59,6 +59,20 @@ TEST_P(RichTextTest, CodesBecomeIconsThatWrapWithTheText) {
     }
 }
 
+TEST_P(RichTextTest, IconsBelowTheBoxHideUntilItGrowsToThem) {
+    const auto text = stage->addChild(make<RichTextEx>(128, 100));
+    text->setHeight(100);
+    text->setRichText(ROSE + QString{"\nline"}.repeated(30) + SLEEP);
+    const auto icons = findAllIn<SmilyIconSprite>(*text);
+    ASSERT_EQ(icons.size(), 2U);
+    EXPECT_TRUE(icons[0]->visible());
+    EXPECT_FALSE(icons[1]->visible());
+
+    text->growWithText(10'000);
+    EXPECT_TRUE(icons[1]->visible());
+    EXPECT_TRUE(iconsSitOnPlaceholders(*text));
+}
+
 TEST(SmileyCatalogue, EveryEntryHasItsMovie) {
     test::loadSmileyCatalogue();
     for (const SmileyVO& smiley : SmileyDataHelper::getInstance().smileyConfig())

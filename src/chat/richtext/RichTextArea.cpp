@@ -218,7 +218,9 @@ void RichTextArea::refresh() {
 }
 
 void RichTextArea::place(const Icon& icon) {
-    const auto character = textField_->getCharBoundaries(icon.index);
+    // The lines below the box need not be broken to hide the icons on them.
+    const auto character =
+        textField_->liesBelowView(icon.index) ? std::nullopt : textField_->getCharBoundaries(icon.index);
     icon.item->setVisible(character.has_value());
     if (!character)
         return;

@@ -162,6 +162,12 @@ std::optional<QRectF> TextField::getCharBoundaries(int index) const {
     return bounds ? std::optional{bounds->translated(textOrigin())} : std::nullopt;
 }
 
+bool TextField::liesBelowView(int index) const {
+    const double bottom = viewport().bottom();
+    const TextLineMetrics& next = layout().line(layout().lineAt(bottom) + 1);
+    return next.y >= bottom && shownIndex(index) >= next.range.begin;
+}
+
 std::optional<int> TextField::getCharIndexAtPoint(QPointF point) const {
     return layout().characterAt(point - textOrigin());
 }

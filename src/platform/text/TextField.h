@@ -99,6 +99,9 @@ public:
     /// Nothing for a line break or an index outside the text.
     std::optional<QRectF> getCharBoundaries(int index) const;
     std::optional<int> getCharIndexAtPoint(QPointF point) const;
+    /// Whether the character stands on a line below what the box shows, found without breaking the lines beyond the
+    /// box.
+    bool liesBelowView(int index) const;
 
     // Scrolling
 
