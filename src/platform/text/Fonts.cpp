@@ -131,23 +131,36 @@ QFont withoutFallbacks(QFont font) {
 bool EmojiTest::isEmoji(char32_t character, const TextFormat& format) {
     if (isEveryday(character))
         return false;
+    Face& face = faceFor(format);
+    // A long text repeats its few emoji and their formats, and each answer asks the fonts anew.
+    if (const auto known = face.answers.constFind(character); known != face.answers.cend())
+        return *known;
     if (!emojiFace_.isValid())
         emojiFace_ = faceOf(EMOJI_FAMILY, false, false);
-    if (!emojiFace_.supportsCharacter(character))
-        return false;
+    const bool isEmoji = emojiFace_.supportsCharacter(character) &&
+                         std::ranges::none_of(face.fontsBefore, [character](const QRawFont& font) {
+                             return font.supportsCharacter(character);
+                         });
+    face.answers.insert(character, isEmoji);
+    return isEmoji;
+}
+
+EmojiTest::Face& EmojiTest::faceFor(const TextFormat& format) {
     // Only these properties choose the fonts.
-    const TextFormat face{.font = format.font, .bold = format.bold, .italic = format.italic};
-    auto fontsBefore = fontsBefore_.find(face);
-    if (fontsBefore == fontsBefore_.end()) {
+    const TextFormat properties{.font = format.font, .bold = format.bold, .italic = format.italic};
+    if (last_ && last_->first == properties)
+        return *last_->second;
+    auto face = faces_.find(properties);
+    if (face == faces_.end()) {
         const QStringList families = familiesOf(format.font.value_or(""));
-        std::vector<QRawFont> fonts;
+        Face made;
         for (const QString& family :
              families | std::views::take_while([](const QString& name) { return !isEmojiFamily(name); }))
-            fonts.push_back(faceOf(family, format.bold.value_or(false), format.italic.value_or(false)));
-        fontsBefore = fontsBefore_.insert(face, std::move(fonts));
+            made.fontsBefore.push_back(faceOf(family, format.bold.value_or(false), format.italic.value_or(false)));
+        face = faces_.insert(properties, std::move(made));
     }
-    return std::ranges::none_of(*fontsBefore,
-                                [character](const QRawFont& font) { return font.supportsCharacter(character); });
+    last_.emplace(properties, &*face);
+    return *face;
 }
 
 char32_t codePointAt(const QString& text, int index) {

@@ -7,6 +7,7 @@
 #include <QRawFont>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace velquo {
@@ -42,8 +43,20 @@ public:
     [[nodiscard]] bool isEmoji(char32_t character, const TextFormat& format);
 
 private:
-    /// The fonts before the emoji font, for each font list and style that has been asked about.
-    QHash<TextFormat, std::vector<QRawFont>> fontsBefore_;
+    /// What is known of one font list and style.
+    struct Face {
+        /// The fonts before the emoji font.
+        std::vector<QRawFont> fontsBefore;
+        QHash<char32_t, bool> answers;
+    };
+
+    Face& faceFor(const TextFormat& format);
+
+    /// For each font list and style that has been asked about.
+    QHash<TextFormat, Face> faces_;
+    /// The one asked about last, found without hashing its font list. Nothing is added to `faces_` without replacing
+    /// it, so it stays in place.
+    std::optional<std::pair<TextFormat, Face*>> last_;
     QRawFont emojiFace_;
 };
 
