@@ -73,14 +73,20 @@ public:
     [[nodiscard]] bool needsSearch(char32_t character) {
         if (isEveryday(character))
             return false;
+        // A long text repeats its few rarer characters, and asking a font costs a search of its character map.
+        if (const auto known = answers_.constFind(character); known != answers_.cend())
+            return *known;
         if (everydayFonts_.empty())
             everydayFonts_ = {faceOf(CJK_FAMILY, false, false), faceOf(EMOJI_FAMILY, false, false)};
-        return std::ranges::none_of(everydayFonts_,
-                                    [character](const QRawFont& font) { return font.supportsCharacter(character); });
+        const bool needs = std::ranges::none_of(
+            everydayFonts_, [character](const QRawFont& font) { return font.supportsCharacter(character); });
+        answers_.insert(character, needs);
+        return needs;
     }
 
 private:
     std::vector<QRawFont> everydayFonts_;
+    QHash<char32_t, bool> answers_;
 };
 
 } // namespace
