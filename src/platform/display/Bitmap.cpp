@@ -38,6 +38,10 @@ void Bitmap::paintContent(QPainter& painter) const {
         paintImage(painter, data_->image(), smoothing_);
 }
 
+bool Bitmap::isOpaque() const {
+    return data_ && !data_->image().hasAlphaChannel();
+}
+
 void paintImage(QPainter& painter, const QImage& image, Smoothing smoothing) {
     const QTransform transform = painter.transform();
     if (transform.type() == QTransform::TxTranslate)

@@ -21,6 +21,7 @@ public:
 protected:
     QRectF contentBounds() const override;
     void paintContent(QPainter& painter) const override;
+    bool isOpaque() const override;
 
 private:
     std::shared_ptr<BitmapData> data_;

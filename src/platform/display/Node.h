@@ -141,6 +141,8 @@ protected:
     virtual QRectF contentBounds() const { return {}; }
     /// Paints within `contentBounds`. Transform, opacity and clip are set; leave them as they were.
     virtual void paintContent(QPainter& /*painter*/) const {}
+    /// Whether every pixel that the content paints within `contentBounds` is opaque.
+    virtual bool isOpaque() const { return false; }
     virtual bool hitsContent(QPointF point) const { return contentBounds().contains(point); }
     /// The figures that the content lets through as a mask: by default its box.
     virtual std::vector<QPainterPath> contentOutlines() const;

@@ -60,8 +60,40 @@ void Renderer::paintInside(const Node& node, const QTransform& toDevice, double 
         paintCached(node, toDevice, opacity);
         return;
     }
-    paintContent(node, toDevice, opacity);
-    paintChildren(node.children(), toDevice, opacity);
+    // What an opaque child hides need not be painted.
+    const auto cover = topHidingChild(node.children(), toDevice, opacity);
+    if (!cover)
+        paintContent(node, toDevice, opacity);
+    paintChildren(node.children().subspan(cover.value_or(0)), toDevice, opacity);
+}
+
+bool Renderer::childrenHideArea(const Node& node) const {
+    return topHidingChild(node.children(), {}, 1).has_value();
+}
+
+std::optional<std::size_t> Renderer::topHidingChild(Nodes children, const QTransform& toDevice, double opacity) const {
+    for (std::size_t index = children.size(); index-- > 0;) {
+        if (hides(*children[index], toDevice, opacity))
+            return index;
+    }
+    return {};
+}
+
+/// Only pictures without transparency hide what lies beneath, upright and unblended, and the nodes that hold them.
+bool Renderer::hides(const Node& node, const QTransform& parentToDevice, double opacity) const {
+    if (!node.isShown() || opacity * node.alpha_ < 1 || !node.filters_.empty() || node.mask_ || node.clipWindow_)
+        return false;
+    const QRectF area{area_};
+    if (!parentToDevice.mapRect(node.extent()).contains(area))
+        return false;
+    const QTransform toDevice = node.transform() * parentToDevice;
+    if (toDevice.isRotating())
+        return false;
+    // A picture is placed on whole pixels, which may move it by half a pixel.
+    if (node.isOpaque() && grown(toDevice.mapRect(node.contentBounds()), -1).contains(area))
+        return true;
+    // The children of a bitmap cache are many and seldom opaque.
+    return !node.cache_ && topHidingChild(node.children(), toDevice, 1).has_value();
 }
 
 void Renderer::paintContent(const Node& node, const QTransform& toDevice, double opacity) {

@@ -25,6 +25,8 @@ public:
 
     /// Replaces the pixels of the area.
     void fillArea(QColor color);
+    /// Whether some child of the node hides all of the area with opaque pixels.
+    bool childrenHideArea(const Node& node) const;
 
     /// The pixels that painting the area may touch, soft edges and hairlines included.
     static QRect pixelsOf(const QRectF& deviceArea);
@@ -42,6 +44,8 @@ private:
     void paintContent(const Node& node, const QTransform& toDevice, double opacity);
     void paintChildren(Nodes children, const QTransform& toDevice, double opacity);
     void paintCached(const Node& node, const QTransform& toDevice, double opacity);
+    std::optional<std::size_t> topHidingChild(Nodes children, const QTransform& toDevice, double opacity) const;
+    bool hides(const Node& node, const QTransform& parentToDevice, double opacity) const;
     void blend(const QImage& layer, QPoint position, double opacity);
     void place(const QTransform& toDevice, double opacity);
     void setArea(QRect area);

@@ -67,7 +67,8 @@ void Stage::renderCache(Node& node) {
 
 void Stage::paint(QRect area) {
     Renderer renderer{image_, {}, area, image_.rect()};
-    renderer.fillArea(toColor(background_));
+    if (!renderer.childrenHideArea(*this))
+        renderer.fillArea(toColor(background_));
     renderer.paintInside(*this, {});
 }
 

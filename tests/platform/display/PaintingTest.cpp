@@ -4,6 +4,8 @@
 #include "support/Scribbles.h"
 #include "support/StageTest.h"
 
+#include <QPainter>
+
 namespace velquo::test {
 namespace {
 
@@ -115,6 +117,60 @@ TEST_F(PaintingTest, BitmapsShareTheirPixels) {
     EXPECT_EQ(pixel({4, 9}), WHITE);
     EXPECT_EQ(pixel({4, 205}), RED);
     EXPECT_EQ(pixel({5, 205}), WHITE);
+}
+
+/// A square that counts how often it is painted.
+class CountedSquare final : public Node {
+public:
+    void recolor(Rgb color) {
+        color_ = color;
+        invalidate();
+    }
+    mutable int paints = 0;
+
+protected:
+    QRectF contentBounds() const override { return {60, 60, 10, 10}; }
+    void paintContent(QPainter& painter) const override {
+        ++paints;
+        painter.fillRect(contentBounds(), toColor(color_));
+    }
+
+private:
+    Rgb color_ = RED;
+};
+
+TEST_F(PaintingTest, APictureWithoutTransparencyHidesWhatLiesBeneathOnlyWhereItCoversAll) {
+    constexpr Rgb BLUE = 0x0000FF;
+    QImage blue{100, 100, QImage::Format_RGB32};
+    blue.fill(toColor(BLUE));
+    const auto opaque = std::make_shared<BitmapData>(blue);
+    const auto translucent = std::make_shared<BitmapData>(blue.convertToFormat(QImage::Format_ARGB32));
+    const std::vector<std::pair<const char*, std::function<void(Bitmap&)>>> shownBeneath{
+        {"half transparent", [](Bitmap& picture) { picture.setAlpha(0.5); }},
+        {"turned", [](Bitmap& picture) { picture.setRotation(5); }},
+        {"with an alpha channel", [&](Bitmap& picture) { picture.setBitmapData(translucent); }},
+        {"covering a part", [](Bitmap& picture) { picture.setX(66); }},
+        {"scaled down past it", [](Bitmap& picture) { picture.setWidth(15); }},
+    };
+    for (const auto& [name, change] : shownBeneath) {
+        SCOPED_TRACE(name);
+        const auto beneath = stage->addChild(make<CountedSquare>());
+        const auto holder = stage->addChild(make<Sprite>());
+        const auto picture = holder->addChild(make<Bitmap>(opaque, Smoothing::ON));
+        picture->setPosition(50, 50);
+        stage->render();
+        const int paints = beneath->paints;
+        beneath->recolor(0x00FF00);
+        EXPECT_EQ(pixel({65, 65}), BLUE);
+        EXPECT_EQ(beneath->paints, paints) << "Hidden";
+
+        change(*picture);
+        stage->render();
+        beneath->recolor(RED);
+        stage->render();
+        EXPECT_GT(beneath->paints, paints + 1);
+        stage->removeChildren();
+    }
 }
 
 TEST_F(PaintingTest, ALongTranslucentLineIsEvenWhereItCrossesItself) {
