@@ -22,10 +22,35 @@ void EventDispatcher::addEventListener(EventType type, Listener listener, Listen
 }
 
 void EventDispatcher::removeEventListener(EventType type, const Listener& listener, Phase phase) {
-    Entries entries = liveEntries(type);
-    std::erase_if(entries,
-                  [&](const Entry& entry) { return entry.options.phase == phase && entry.listener == listener; });
-    store(type, std::move(entries));
+    const auto found = listeners_.find(type);
+    if (found == listeners_.end())
+        return;
+    const auto goes = [&](const Entry& entry) { return entry.options.phase == phase && entry.listener == listener; };
+    // A list that no delivery holds is changed in place: a view that leaves takes its listeners off lists that every
+    // other view of its kind is on, and copying those lists for each of them grows with the square of their number.
+    // Listeners whose owners have ended stay until the next adding, which is when a copy drops them.
+    if (found->second.use_count() > 1) {
+        Entries entries = liveEntries(type);
+        std::erase_if(entries, goes);
+        store(type, std::move(entries));
+        return;
+    }
+    Entries& entries = *found->second;
+    // What goes is dropped last, since it may drop a strongly bound owner, whose destructor must find the map in order.
+    Entries gone;
+    auto kept = entries.begin();
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        if (goes(*entry)) {
+            gone.push_back(std::move(*entry));
+            continue;
+        }
+        if (kept != entry)
+            *kept = std::move(*entry);
+        ++kept;
+    }
+    entries.erase(kept, entries.end());
+    if (entries.empty())
+        listeners_.erase(found);
 }
 
 bool EventDispatcher::hasEventListener(EventType type) const {
@@ -78,7 +103,7 @@ void EventDispatcher::store(EventType type, Entries entries) {
     // Dropping the old list may drop a strongly bound owner, whose destructor must find the map in order.
     const auto replaced = listeners_.extract(type);
     if (!entries.empty())
-        listeners_.emplace(type, std::make_shared<const Entries>(std::move(entries)));
+        listeners_.emplace(type, std::make_shared<Entries>(std::move(entries)));
 }
 
 void EventDispatcher::deliver(Event& event, Phase phase) {
@@ -87,7 +112,7 @@ void EventDispatcher::deliver(Event& event, Phase phase) {
     const auto found = listeners_.find(event.type());
     if (found == listeners_.end())
         return;
-    const auto snapshot = found->second;
+    const std::shared_ptr<const Entries> snapshot = found->second;
     event.journey_.currentTarget = this;
     for (const Entry& entry : *snapshot) {
         if (entry.options.phase == phase && !event.journey_.stoppedAtOnce)

@@ -62,8 +62,8 @@ private:
     void store(EventType type, Entries entries);
     void deliver(Event& event, Phase phase);
 
-    /// A list is never changed, only replaced, which makes a snapshot a pointer copy.
-    std::unordered_map<std::string_view, std::shared_ptr<const Entries>> listeners_;
+    /// A list that a delivery holds is never changed, only replaced, which makes a snapshot a pointer copy.
+    std::unordered_map<std::string_view, std::shared_ptr<Entries>> listeners_;
 };
 
 } // namespace velquo

@@ -49,6 +49,19 @@ TEST_F(EventDispatcherTest, RunsEachListenerOnceByPriorityThenByOrder) {
     EXPECT_EQ(ping(), "cb");
 }
 
+TEST_F(EventDispatcherTest, ARemovalKeepsTheOrderOfTheOthersAndDuringADispatchCountsFromTheNext) {
+    Hearer d{heard, 'd'};
+    dispatcher.addEventListener(PING, [this] { dispatcher.removeEventListener(PING, &c, &Hearer::hear); });
+    for (Hearer* hearer : {&a, &b, &c, &d})
+        dispatcher.addEventListener(PING, hearer, &Hearer::hear);
+    dispatcher.removeEventListener(PING, &b, &Hearer::hear);
+    EXPECT_EQ(ping(), "acd");
+    EXPECT_EQ(ping(), "ad");
+    for (Hearer* hearer : {&a, &d})
+        dispatcher.removeEventListener(PING, hearer, &Hearer::hear);
+    EXPECT_EQ(ping(), "");
+}
+
 TEST_F(EventDispatcherTest, ChangesDuringADispatchCountFromTheNext) {
     dispatcher.addEventListener(PING, [this] {
         dispatcher.removeAllEventListeners();
