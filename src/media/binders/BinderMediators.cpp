@@ -5,18 +5,19 @@
 namespace velquo {
 
 void UserAudioMediator::onRegister() {
+    audio_ = &view();
     addContextListener(UserAudioEvent::UPDATE, &UserAudioMediator::onUpdate);
     addContextListener(UserAudioEvent::CLOSE, &UserAudioMediator::onClose);
 }
 
 void UserAudioMediator::onUpdate(const UserAudioEvent& event) {
-    if (event.userId == view().userId())
-        view().update(event.value);
+    if (event.userId == audio_->userId())
+        audio_->update(event.value);
 }
 
 void UserAudioMediator::onClose(const UserAudioEvent& event) {
-    if (event.userId == view().userId())
-        view().stop();
+    if (event.userId == audio_->userId())
+        audio_->stop();
 }
 
 void UserVideoMediator::onRegister() {

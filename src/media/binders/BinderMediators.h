@@ -12,6 +12,10 @@ private:
     void onRegister() override;
     void onUpdate(const UserAudioEvent& event);
     void onClose(const UserAudioEvent& event);
+
+    /// Every binder hears the news of every user, as many as a room has when it is set up, so the view is looked up
+    /// once. The mediator lives no longer than its view.
+    IUserAudio* audio_ = nullptr;
 };
 
 /// Hands a video binder the news of its user's video.

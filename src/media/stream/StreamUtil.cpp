@@ -19,29 +19,38 @@ QString readLocalDateOf(const QString& time) {
     return QString::asprintf("%d%02d%02d", date.year(), date.month(), date.day());
 }
 
-/// Each reading of a local date asks the system for its time zone, and the streams of a class, which a change of
-/// rooms names by the hundred, all have the same start time.
-QString localDateOf(const QString& time) {
+/// What the names of all streams of a class begin with, up to the user. Each reading of a local date asks the system
+/// for its time zone, and a change of rooms names the streams of a class by the hundred, so it is kept.
+const QString& classPrefixOf(const QString& time, const QString& meetingId, int orgId) {
     static QString lastTime;
-    static QString lastDate;
-    if (time != lastTime || lastDate.isNull()) {
-        lastDate = readLocalDateOf(time);
+    static QString lastMeetingId;
+    static int lastOrgId = 0;
+    static QString prefix;
+    if (prefix.isNull() || time != lastTime || meetingId != lastMeetingId || orgId != lastOrgId) {
+        const QString organisation = orgId > 0 ? concat(orgId, "@") : "";
+        prefix = concat(readLocalDateOf(time), "@", organisation, meetingId, "@");
         lastTime = time;
+        lastMeetingId = meetingId;
+        lastOrgId = orgId;
     }
-    return lastDate;
+    return prefix;
+}
+
+QString streamIdOf(const QString& time, const QString& meetingId, int userId, StreamMedia mediaType,
+                   QStringView saveType, int orgId) {
+    const QStringView saving = meetingId.startsWith('3') ? u"0" : mediaType == StreamMedia::AUDIO ? u"1" : saveType;
+    return concat(classPrefixOf(time, meetingId, orgId), userId, "@", nameOf(mediaType), "@", saving);
 }
 
 } // namespace
 
 QString getStreamId(const QString& time, const QString& meetingId, int userId, StreamMedia mediaType,
                     const QString& saveType, int orgId) {
-    const QString organisation = orgId > 0 ? concat(orgId, "@") : "";
-    const QString saving = meetingId.startsWith('3') ? "0" : mediaType == StreamMedia::AUDIO ? "1" : saveType;
-    return concat(localDateOf(time), "@", organisation, meetingId, "@", userId, "@", nameOf(mediaType), "@", saving);
+    return streamIdOf(time, meetingId, userId, mediaType, saveType, orgId);
 }
 
 QString getStreamId(const MeetingVO& meeting, int userId, StreamMedia mediaType) {
-    return getStreamId(meeting.meetingStartTime, meeting.meetingId, userId, mediaType, "1", meeting.orgId);
+    return streamIdOf(meeting.meetingStartTime, meeting.meetingId, userId, mediaType, u"1", meeting.orgId);
 }
 
 QString getScreenShareStreamId(int userId) {

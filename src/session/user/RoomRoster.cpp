@@ -11,10 +11,20 @@ JoinOrder joinOrder(const UserVO& user) {
 }
 
 void RoomRoster::place(const UserVO& user, int roomId, UserRoleType role) {
-    remove(user.userId);
     const Place place{{roomId, role}, joinOrder(user)};
-    places_.emplace(user.userId, place);
-    sections_[place.section].insert(place.order);
+    const auto [placed, isNew] = places_.try_emplace(user.userId, place);
+    if (isNew) {
+        sections_[place.section].insert(place.order);
+        return;
+    }
+    Place& former = placed->second;
+    if (former.section == place.section && former.order == place.order)
+        return;
+    // A change of rooms moves every user of the class, so the entry moves rather than being made anew.
+    auto entry = sections_[former.section].extract(former.order);
+    entry.value() = place.order;
+    sections_[place.section].insert(std::move(entry));
+    former = place;
 }
 
 void RoomRoster::remove(int userId) {
