@@ -164,6 +164,22 @@ void addChatKinds(std::vector<Kind>& kinds) {
     }
 }
 
+/// A hand's line that winds over a small part of the board in steps of a few pixels, `points` long.
+QPolygonF denseScribble(std::mt19937& random, int points) {
+    constexpr double STEP = 4.5;
+    std::uniform_real_distribution<double> unit;
+    QPointF point{600, 500};
+    double direction = 0;
+    QPolygonF line;
+    while (line.size() < points) {
+        line.append(point);
+        direction += 2 * unit(random) - 1;
+        point = {std::clamp(point.x() + STEP * std::cos(direction), 400.0, 800.0),
+                 std::clamp(point.y() + STEP * std::sin(direction), 300.0, 700.0)};
+    }
+    return line;
+}
+
 /// The whole drawing is on the board, however many turns the board takes to draw it.
 bool isDrawn(Class& room) {
     return PaintSprite::find(*room.canvas(), room.nextId - 1) != nullptr && !room.canvas()->isDrawing();
@@ -181,6 +197,16 @@ void addDrawingKinds(std::vector<Kind>& kinds) {
                                             drawingOf({{.id = room.nextId++, .points = QList<QPointF>{track}}}));
                      },
                      isDrawn});
+    // Short enough to be drawn smooth, which costs the most where the line keeps crossing itself.
+    kinds.push_back(
+        {"longestSmoothTrack",
+         [](Class& room) {
+             std::mt19937 random{static_cast<unsigned>(room.nextId)};
+             room.drawings.draw(
+                 Class::TEACHER,
+                 drawingOf({{.id = room.nextId++, .points = QList<QPointF>{denseScribble(random, TRACK_POINTS)}}}));
+         },
+         isDrawn});
     kinds.push_back({"mostObjects",
                      [](Class& room) { room.drawings.draw(Class::TEACHER, drawingOf(manyRectangles(room))); },
                      isDrawn});
