@@ -14,6 +14,7 @@
 #include "session/user/UserEvent.h"
 #include "session/user/UserModelEvents.h"
 #include "support/ClassroomTest.h"
+#include "support/LogCapture.h"
 
 namespace velquo::test {
 namespace {
@@ -177,6 +178,20 @@ TEST_F(RoomChangeTest, AGroupHearsItsMembersUntilTheyLeave) {
     classroom.leave(20);
     sync();
     EXPECT_THAT(userIdsOf(closed), ElementsAre(20));
+}
+
+TEST_F(RoomChangeTest, ComingBackLogsEachUserThatItTakesInAndEachVoiceThatItSwitches) {
+    classroom.regroup({{20, SELF, 23}, {21, 22}});
+    sync();
+    const LogCapture log;
+    classroom.regroup({});
+    sync();
+    for (const int userId : {TEACHER, SELF, 20, 21, 22, 23}) {
+        const QString id = QString::number(userId);
+        EXPECT_EQ(log.lines().filter(QRegularExpression{"add user:" + id + "$"}).size(), 1) << userId;
+        EXPECT_EQ(log.lines().filter(QRegularExpression{"InitUsersAudioCommand (打开|关闭):" + id + "$"}).size(), 1)
+            << userId;
+    }
 }
 
 TEST_F(RoomChangeTest, TheVoicesOfAGroupThatIsLeftAtOnceNeverStart) {

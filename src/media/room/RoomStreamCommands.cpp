@@ -4,7 +4,6 @@
 #include "media/connection/IStreamService.h"
 #include "media/room/CardRefreshCommands.h"
 #include "service/constants/StreamConstants.h"
-#include "service/parse/JsonParser.h"
 #include "session/setting/ISettingModel.h"
 #include "session/setting/ISystemModel.h"
 
@@ -57,25 +56,10 @@ bool RoomStreamsCommand::isReady(const QString& connectionName) const {
 void InitUsersAudioCommand::execute() {
     if (!isReady(StreamConst::audioFMS))
         return;
-    std::vector<std::pair<int, bool>> switches;
-    for (const auto& user : userModel->getRoomUsers(ownRoomId()))
-        switches.emplace_back(user->userId(), user->authController()->checkAudioAuth().isLive());
-    logSwitches(switches);
-    for (const auto& [userId, speaks] : switches)
-        switchAudio(userId, speaks);
-}
-
-/// A room may hold a thousand users, so each way of switching has one line for all of them.
-void InitUsersAudioCommand::logSwitches(const std::vector<std::pair<int, bool>>& switches) {
-    for (const bool speaks : {true, false}) {
-        std::vector<int> ids;
-        for (const auto& [userId, opens] : switches) {
-            if (opens == speaks)
-                ids.push_back(userId);
-        }
-        if (!ids.empty())
-            Logger::log_fc("audio",
-                           concat("InitUsersAudioCommand ", speaks ? "打开:" : "关闭:", JsonParser::toString(ids)));
+    for (const auto& user : userModel->getRoomUsers(ownRoomId())) {
+        const bool speaks = user->authController()->checkAudioAuth().isLive();
+        Logger::log_fc("audio", concat("InitUsersAudioCommand ", speaks ? "打开:" : "关闭:", user->userId()));
+        switchAudio(user->userId(), speaks);
     }
 }
 

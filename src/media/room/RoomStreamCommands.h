@@ -33,9 +33,6 @@ protected:
 class InitUsersAudioCommand : public RoomStreamsCommand {
 public:
     void execute() override;
-
-private:
-    static void logSwitches(const std::vector<std::pair<int, bool>>& switches);
 };
 
 /// Opens the shown student's video or, in video teaching, the videos of all.

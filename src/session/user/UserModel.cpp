@@ -1,7 +1,6 @@
 #include "session/user/UserModel.h"
 
 #include "app/log/Logger.h"
-#include "service/parse/JsonParser.h"
 #include "session/pinyin/ChineseToPingYin.h"
 #include "session/profile/PhotoEvents.h"
 #include "session/user/User.h"
@@ -66,12 +65,8 @@ std::shared_ptr<IUser> UserModel::addUser(const UserVO& record) {
 
 void UserModel::addUsers(const std::vector<UserVO>& records) {
     Logger::log(concat("add user length:", records.size()));
-    // A change of rooms brings every user of the class, so their ids share one line.
-    std::vector<int> ids(records.size());
-    std::ranges::transform(records, ids.begin(), &UserVO::userId);
-    if (!ids.empty())
-        Logger::log("add user:" + JsonParser::toString(ids));
     for (const UserVO& record : records) {
+        Logger::log(concat("add user:", record.userId));
         if (users_.contains(record.userId))
             updateUserVO(record.userId, record);
         else
