@@ -60,15 +60,28 @@ void Renderer::paintInside(const Node& node, const QTransform& toDevice, double 
         paintCached(node, toDevice, opacity);
         return;
     }
-    // What an opaque child hides need not be painted.
-    const auto cover = topHidingChild(node.children(), toDevice, opacity);
-    if (!cover)
-        paintContent(node, toDevice, opacity);
-    paintChildren(node.children().subspan(cover.value_or(0)), toDevice, opacity);
+    paintUncached(node, toDevice, opacity, std::nullopt);
 }
 
-bool Renderer::childrenHideArea(const Node& node) const {
-    return topHidingChild(node.children(), {}, 1).has_value();
+void Renderer::paintOnBackground(const Node& root, QColor background) {
+    if (root.cache_ && !stageArea_.isEmpty()) {
+        fillArea(background);
+        paintCached(root, {}, 1);
+        return;
+    }
+    paintUncached(root, {}, 1, background);
+}
+
+void Renderer::paintUncached(const Node& node, const QTransform& toDevice, double opacity,
+                             std::optional<QColor> background) {
+    // What an opaque child hides need not be painted.
+    const auto cover = topHidingChild(node.children(), toDevice, opacity);
+    if (!cover) {
+        if (background)
+            fillArea(*background);
+        paintContent(node, toDevice, opacity);
+    }
+    paintChildren(node.children().subspan(cover.value_or(0)), toDevice, opacity);
 }
 
 std::optional<std::size_t> Renderer::topHidingChild(Nodes children, const QTransform& toDevice, double opacity) const {

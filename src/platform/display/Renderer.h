@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,11 +23,12 @@ public:
 
     /// Paints the node's content and children, without its own placing and effects.
     void paintInside(const Node& node, const QTransform& toDevice, double opacity = 1);
+    /// Fills the area with `background` and paints the root over it; neither the fill nor the root's content is
+    /// painted where an opaque child hides all of the area.
+    void paintOnBackground(const Node& root, QColor background);
 
     /// Replaces the pixels of the area.
     void fillArea(QColor color);
-    /// Whether some child of the node hides all of the area with opaque pixels.
-    bool childrenHideArea(const Node& node) const;
 
     /// The pixels that painting the area may touch, soft edges and hairlines included.
     static QRect pixelsOf(const QRectF& deviceArea);
@@ -44,6 +46,8 @@ private:
     void paintContent(const Node& node, const QTransform& toDevice, double opacity);
     void paintChildren(Nodes children, const QTransform& toDevice, double opacity);
     void paintCached(const Node& node, const QTransform& toDevice, double opacity);
+    /// Paints the node as it is, filling the area with `background` first where no child hides it.
+    void paintUncached(const Node& node, const QTransform& toDevice, double opacity, std::optional<QColor> background);
     std::optional<std::size_t> topHidingChild(Nodes children, const QTransform& toDevice, double opacity) const;
     bool hides(const Node& node, const QTransform& parentToDevice, double opacity) const;
     void blend(const QImage& layer, QPoint position, double opacity);

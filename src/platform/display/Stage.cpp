@@ -66,10 +66,7 @@ void Stage::renderCache(Node& node) {
 }
 
 void Stage::paint(QRect area) {
-    Renderer renderer{image_, {}, area, image_.rect()};
-    if (!renderer.childrenHideArea(*this))
-        renderer.fillArea(toColor(background_));
-    renderer.paintInside(*this, {});
+    Renderer{image_, {}, area, image_.rect()}.paintOnBackground(*this, toColor(background_));
 }
 
 std::shared_ptr<Node> Stage::nodeAt(QPointF point) {
