@@ -53,8 +53,20 @@ void KxRenderManager::onPass() {
         stage->removeEventListener(NodeEvent::RENDER, this, &KxRenderManager::onPass);
     renderAll();
     // Posted now, they come after the painting that follows this pass.
-    for (const Callback<>& method : std::exchange(afterRender_, {}))
-        post(method);
+    const bool wasRunning = !afterPainting_.empty();
+    afterPainting_.insert(afterPainting_.end(), afterRender_.begin(), afterRender_.end());
+    afterRender_.clear();
+    if (!wasRunning && !afterPainting_.empty())
+        post({this, &KxRenderManager::runAfterPainting});
+}
+
+void KxRenderManager::runAfterPainting() {
+    const Callback<> method = std::move(afterPainting_.front());
+    afterPainting_.pop_front();
+    guarded(method);
+    // Each in a pass of its own, so that works spread over turns never share the allowance of one pass.
+    if (!afterPainting_.empty())
+        post({this, &KxRenderManager::runAfterPainting});
 }
 
 } // namespace velquo

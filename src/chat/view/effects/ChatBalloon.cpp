@@ -24,8 +24,6 @@ constexpr int START_SPREAD = 100;
 constexpr double SINKING_SPEED = 0.5;
 /// How far a balloon sinks beyond the bottom of the stage.
 constexpr double RESTING_DEPTH = 15;
-/// Passes of the event loop that a step of laying out the text may wait for one that other work has not spent.
-constexpr int MAX_PASSES_WAITED = 8;
 
 /// The markup with its first font size fitted to the size class.
 QString withScaledFont(QString markup) {
@@ -76,15 +74,7 @@ void VqChatBalloonAnimatedView::layOutLater() {
 void VqChatBalloonAnimatedView::layOut() {
     if (destroyed())
         return;
-    // The chat list builds the same message in these passes, and a first step of either may take half a frame: when
-    // other work has spent this pass, the balloon's step waits for a later one, but not for long.
-    const TurnBudget budget;
-    if (budget.isSpent() && passesWaited_++ < MAX_PASSES_WAITED) {
-        layOutLater();
-        return;
-    }
-    passesWaited_ = 0;
-    if (!body_->layOutWithin(budget)) {
+    if (!body_->layOutWithin(TurnBudget{})) {
         layOutLater();
         return;
     }

@@ -37,7 +37,6 @@ private:
     std::shared_ptr<VQChatBalloonView> body_;
     /// Pixels a frame, to the right.
     double sidewaysSpeed_ = 2;
-    int passesWaited_ = 0;
 };
 
 } // namespace velquo
