@@ -1,6 +1,7 @@
 #include "kxlibrary/core/KxApp.h"
 #include "kxlibrary/core/KxBitmap.h"
 #include "kxlibrary/core/KxSprite.h"
+#include "platform/events/EventLoop.h"
 #include "support/StageTest.h"
 #include "support/Waiting.h"
 
@@ -76,6 +77,20 @@ TEST_F(KxCoreTest, DeferredCallsFoldIntoOnePassThatAlsoRunsWhatTheyQueue) {
     KxApp::render().exeCallLater(redraw);
     advance(1s);
     EXPECT_EQ(sprite->redraws, 2);
+}
+
+TEST_F(KxCoreTest, StepsThatWaitForAPaintingComeAfterItEachInAPassOfItsOwn) {
+    std::vector<std::string> order;
+    KxApp::render().callAfterRender([&] {
+        order.emplace_back("first");
+        post([&] { order.emplace_back("posted by the first"); });
+    });
+    KxApp::render().callAfterRender([&] { order.emplace_back("second"); });
+    stage->render();
+    EXPECT_TRUE(order.empty());
+
+    test::settle();
+    EXPECT_THAT(order, testing::ElementsAre("first", "posted by the first", "second"));
 }
 
 } // namespace
