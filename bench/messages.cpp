@@ -30,6 +30,8 @@ using enum ChatContentType;
 
 /// As many of the piece's objects as fit into one frame of 64 KiB, the size of the longest text.
 constexpr int TRACK_POINTS = 8'000, OBJECTS = 950, VOTE_ROWS = 3'000, DRAWN_IDS = 16'000;
+/// A thickness travels as a signed byte.
+constexpr int MAX_THICKNESS = 127;
 constexpr int CROWD = 1'000, FIRST_CLASSMATE = 100, GROUPS = 20;
 constexpr rehearsal::MessageId VOTE_START{7, 4}, VOTE_RESULTS{7, 6}, ROLL_CALL{7, 7}, VOTE_STOP{7, 18};
 
@@ -197,16 +199,22 @@ void addDrawingKinds(std::vector<Kind>& kinds) {
                                             drawingOf({{.id = room.nextId++, .points = QList<QPointF>{track}}}));
                      },
                      isDrawn});
-    // Short enough to be drawn smooth, which costs the most where the line keeps crossing itself.
-    kinds.push_back(
-        {"longestSmoothTrack",
-         [](Class& room) {
-             std::mt19937 random{static_cast<unsigned>(room.nextId)};
-             room.drawings.draw(
-                 Class::TEACHER,
-                 drawingOf({{.id = room.nextId++, .points = QList<QPointF>{denseScribble(random, TRACK_POINTS)}}}));
-         },
-         isDrawn});
+    // Short enough to be drawn smooth, which costs the most where the line keeps crossing itself; the thickest pen
+    // that travels covers the most pixels at each joint, and a translucent one is painted through a layer.
+    for (const auto& [name, thickness, alphaPercent] :
+         {std::tuple{"longestSmoothTrack", 4, 100}, std::tuple{"longestThickTrack", MAX_THICKNESS, 100},
+          std::tuple{"longestThickTranslucentTrack", MAX_THICKNESS, 50}})
+        kinds.push_back({name,
+                         [thickness, alphaPercent](Class& room) {
+                             std::mt19937 random{static_cast<unsigned>(room.nextId)};
+                             room.drawings.draw(
+                                 Class::TEACHER,
+                                 drawingOf({{.id = room.nextId++,
+                                             .points = QList<QPointF>{denseScribble(random, TRACK_POINTS)},
+                                             .thickness = thickness,
+                                             .alphaPercent = alphaPercent}}));
+                         },
+                         isDrawn});
     kinds.push_back({"mostObjects",
                      [](Class& room) { room.drawings.draw(Class::TEACHER, drawingOf(manyRectangles(room))); },
                      isDrawn});
@@ -346,8 +354,9 @@ std::vector<Figure> figures(const Results& results) {
         {"Messages: a notice, an own mark or call of the assistant",
          costliestOf(results, {"listedNotice", "ownMark", "ownAssistantCall"}), AT_MOST, 16, "ms"},
         {"Messages: a drawing",
-         costliestOf(results, {"longestTrack", "longestSmoothTrack", "mostObjects", "longestBoard"}), AT_MOST, 16,
-         "ms"},
+         costliestOf(results, {"longestTrack", "longestSmoothTrack", "longestThickTrack",
+                               "longestThickTranslucentTrack", "mostObjects", "longestBoard"}),
+         AT_MOST, 16, "ms"},
         {"Messages: users, files and group rooms",
          costliestOf(results, {"joinWith", "fileWith", "intoTwentyGroups", "outOfGroups"}), AT_MOST, 16, "ms"},
         {"Messages: votes, roll calls and server notices", costliestOf(results, {"vote", "rollCall", "serverNotice"}),

@@ -338,6 +338,14 @@ TEST_F(PaintFlowTest, ALargeDrawingIsDrawnAPartATurnAndEndsAsIfDrawnAtOnce) {
                                 .color = 0x110000 * (id % 16) + 0x37,
                                 .alphaPercent = 60});
     }
+    // Lines so long that each is painted over several turns too.
+    for (const auto& [id, alphaPercent] : {std::pair{10, 100}, std::pair{20, 60}}) {
+        Drawn& line = many.objects[id - 1];
+        line.type = Brush::FREE_DRAW;
+        line.points = QList<QPointF>{scribble(random, {900, 700}, 600).translated(300, 200)};
+        line.thickness = 40;
+        line.alphaPercent = alphaPercent;
+    }
     // Changes to objects that are still to be drawn when they come.
     const Drawing later{
         .objects = {{.id = 38,

@@ -100,7 +100,7 @@ void PaintView::paintChangle(std::span<const PaintVO> records) {
 /// Until the changes from elsewhere are drawn, the own ones wait behind them, so that the objects lie in the order of
 /// the page.
 void PaintView::show(PaintVO record) {
-    if (pending_.empty())
+    if (!isDrawing())
         editPaint(record);
     else
         pending_.push_back(std::move(record));
@@ -108,15 +108,16 @@ void PaintView::show(PaintVO record) {
 
 void PaintView::drawPending() {
     const TurnBudget budget;
+    Stage* root = stage();
     do {
-        drawPiece();
+        if (!isPainting_)
+            drawPiece();
         // Each part is painted into the canvas's picture before more is drawn, so that the budget holds the painting
-        // too; the screen is painted once, after this turn.
-        if (Stage* root = stage())
-            root->renderCache(*this);
-    } while (!pending_.empty() && !budget.isSpent());
+        // too, also of a single costly object; the screen is painted once, after this turn.
+        isPainting_ = root && !root->renderCache(*this, &budget);
+    } while (isDrawing() && !budget.isSpent());
     // After the turn that paints the last part.
-    if (!pending_.empty())
+    if (isDrawing())
         KxApp::render().callAfterRender({this, &PaintView::drawPending});
 }
 
@@ -150,6 +151,7 @@ void PaintView::editPaint(const PaintVO& record) {
 
 void PaintView::clearPaintData() {
     pending_.clear();
+    isPainting_ = false;
     removeChildren();
 }
 

@@ -34,8 +34,8 @@ public:
     void paintChangle(std::span<const PaintVO> records);
     /// Skips a record of a type that has no tool.
     void editPaint(const PaintVO& record);
-    /// Some of the changes are still to be drawn.
-    bool isDrawing() const { return !pending_.empty(); }
+    /// Some of the changes are still to be drawn, or to be painted into the canvas's picture.
+    bool isDrawing() const { return !pending_.empty() || isPainting_; }
 
     /// Removes every object, and gives their records.
     std::vector<PaintVO> clearPaintSprite();
@@ -75,6 +75,7 @@ private:
     std::weak_ptr<PaintSprite> dragged_;
 
     std::deque<PaintVO> pending_;
+    bool isPainting_ = false; ///< The canvas's picture is still taking in what is drawn.
 };
 
 } // namespace velquo

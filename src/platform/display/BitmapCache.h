@@ -8,6 +8,9 @@
 namespace velquo {
 
 /// The painted pixels of a node's own content and its lower children, as they lie on the stage.
+///
+/// A costly child may be taken in over several turns: the image then also holds the first steps of the child above
+/// those that it holds whole.
 struct BitmapCache {
     QImage image;
     QRect area;                  ///< Where the image lies on the stage.
@@ -16,9 +19,18 @@ struct BitmapCache {
     Damage stale;                ///< What is out of date in the image, in the node's coordinates.
     bool topChildIsLive = false; ///< The topmost child is changing, so it is left out of the image.
 
+    std::size_t stepsOfNextChild = 0; ///< How many steps of the child above the held ones the image holds.
+    QRectF nextChildCovered;          ///< Where those steps may have painted, in the node's coordinates.
+    /// Whoever takes in the next child by turns is not done; until then painting the stage leaves it as it is.
+    bool takingIn = false;
+
+    bool holdsPartOfNextChild() const { return stepsOfNextChild > 0; }
+
     void childInserted(std::size_t index) {
         if (index < childCount)
             ++childCount;
+        else if (index == childCount)
+            dropPartOfNextChild();
         topChildIsLive = false;
     }
 
@@ -26,13 +38,31 @@ struct BitmapCache {
         if (index < childCount) {
             --childCount;
             stale.add(covered);
+        } else if (index == childCount) {
+            dropPartOfNextChild();
         }
         topChildIsLive = false;
+    }
+
+    void childChanged(std::size_t index, const Damage& damage) {
+        if (index < childCount)
+            stale.add(damage);
+        else if (index == childCount)
+            dropPartOfNextChild();
     }
 
     void liftTopChild(std::size_t index, const QRectF& covered) {
         childRemoved(index, covered);
         topChildIsLive = true;
+    }
+
+    /// Its steps may no longer be the child's first ones, or lie right above the held children.
+    void dropPartOfNextChild() {
+        if (!holdsPartOfNextChild())
+            return;
+        stale.add(nextChildCovered);
+        stepsOfNextChild = 0;
+        takingIn = false;
     }
 };
 

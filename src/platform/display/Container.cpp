@@ -82,6 +82,9 @@ void Container::attach(const std::shared_ptr<Node>& child, int index) {
     child->parent_ = this;
     countName(child->name(), 1);
     child->shownExtent_.reset();
+    // Whoever took in its children by turns may no longer be there to go on.
+    if (child->cache_)
+        child->cache_->takingIn = false;
     if (cache_)
         cache_->childInserted(index);
     markLowerChildren();

@@ -338,15 +338,46 @@ std::vector<QPainterPath> Graphics::outlines() const {
 }
 
 void Graphics::paint(QPainter& painter) const {
-    for (const auto& part : parts_) {
-        if (const auto* stroke = std::get_if<Stroke>(&part))
-            stroke->paint(painter);
-        else if (const auto* cells = std::get_if<Cells>(&part))
-            cells->paint(painter);
-        else if (const auto& fill = std::get<Fill>(part);
-                 fill.brush.color().alpha() > 0 || fill.brush.style() != Qt::SolidPattern)
-            painter.fillPath(fill.path, fill.brush);
+    for (const Part& part : parts_)
+        paintPart(part, painter);
+}
+
+std::size_t Graphics::paintSteps() const {
+    std::size_t steps = 0;
+    for (const Part& part : parts_)
+        steps += stepsOf(part);
+    return steps;
+}
+
+void Graphics::paintSteps(QPainter& painter, std::size_t first, std::size_t last) const {
+    std::size_t start = 0;
+    for (const Part& part : parts_) {
+        if (start >= last)
+            return;
+        const std::size_t steps = stepsOf(part);
+        if (first < start + steps) {
+            if (const auto* stroke = std::get_if<Stroke>(&part))
+                stroke->paintSteps(painter, first - std::min(first, start), last - start);
+            else
+                paintPart(part, painter);
+        }
+        start += steps;
     }
+}
+
+std::size_t Graphics::stepsOf(const Part& part) {
+    const auto* stroke = std::get_if<Stroke>(&part);
+    return stroke ? stroke->paintSteps() : 1;
+}
+
+void Graphics::paintPart(const Part& part, QPainter& painter) {
+    if (const auto* stroke = std::get_if<Stroke>(&part))
+        stroke->paint(painter);
+    else if (const auto* cells = std::get_if<Cells>(&part))
+        cells->paint(painter);
+    else if (const auto& fill = std::get<Fill>(part);
+             fill.brush.color().alpha() > 0 || fill.brush.style() != Qt::SolidPattern)
+        painter.fillPath(fill.path, fill.brush);
 }
 
 } // namespace velquo

@@ -70,6 +70,9 @@ public:
     /// The filled figures, as a mask uses them.
     std::vector<QPainterPath> outlines() const;
     void paint(QPainter& painter) const;
+    /// Painting steps `first` to before `last` on top of those before them gives what `paint` does, without opacity.
+    std::size_t paintSteps() const;
+    void paintSteps(QPainter& painter, std::size_t first, std::size_t last) const;
 
 private:
     struct Fill {
@@ -90,6 +93,11 @@ private:
         void paint(QPainter& painter) const;
     };
 
+    using Part = std::variant<Fill, Stroke, Cells>;
+
+    static std::size_t stepsOf(const Part& part);
+    static void paintPart(const Part& part, QPainter& painter);
+
     void beginBrush(QBrush brush);
     void addFigure(const QPainterPath& figure);
     void strokeSegment(QPointF from, QPointF to);
@@ -97,7 +105,7 @@ private:
     void cover(const QRectF& area);
 
     Node& owner_;
-    std::vector<std::variant<Fill, Stroke, Cells>> parts_;
+    std::vector<Part> parts_;
     QRectF bounds_;
     QPointF pen_;
     std::optional<QBrush> brush_;

@@ -320,8 +320,8 @@ void Node::collectChildDamage(Damage& damage) {
         Damage childDamage;
         child.collectDamage(childDamage);
         damage.add(childDamage);
-        if (cache_ && index < cache_->childCount)
-            cache_->stale.add(childDamage);
+        if (cache_)
+            cache_->childChanged(index, childDamage);
     }
 }
 

@@ -141,6 +141,13 @@ protected:
     virtual QRectF contentBounds() const { return {}; }
     /// Paints within `contentBounds`. Transform, opacity and clip are set; leave them as they were.
     virtual void paintContent(QPainter& /*painter*/) const {}
+    /// A costly content may be painted in steps, each on top of those before it, which together paint what
+    /// `paintContent` does at full opacity; a kept picture takes in such a node a few steps a turn.
+    virtual std::size_t contentSteps() const { return 1; }
+    virtual void paintContentSteps(QPainter& painter, std::size_t first, std::size_t /*last*/) const {
+        if (first == 0)
+            paintContent(painter);
+    }
     /// Whether every pixel that the content paints within `contentBounds` is opaque.
     virtual bool isOpaque() const { return false; }
     virtual bool hitsContent(QPointF point) const { return contentBounds().contains(point); }

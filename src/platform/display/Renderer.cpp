@@ -3,6 +3,7 @@
 #include "platform/display/BitmapCache.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Node.h"
+#include "platform/events/TurnBudget.h"
 
 namespace velquo {
 namespace {
@@ -217,15 +218,24 @@ void Renderer::collectOutlines(const Node& node, const QTransform& toDevice, std
 
 void Renderer::paintCached(const Node& node, const QTransform& toDevice, double opacity) {
     refreshCache(node, toDevice, stageArea_);
-    blend(node.cache_->image, node.cache_->area.topLeft(), opacity);
-    paintChildren(node.children().subspan(node.cache_->childCount), toDevice, opacity);
+    const BitmapCache& cache = *node.cache_;
+    blend(cache.image, cache.area.topLeft(), opacity);
+    // Children that are being taken in by turns show as far as they are taken in, and those above them not yet.
+    const Nodes children = node.children();
+    const Nodes live = !cache.takingIn        ? children.subspan(cache.childCount)
+                       : cache.topChildIsLive ? children.last(1)
+                                              : Nodes{};
+    paintChildren(live, toDevice, opacity);
 }
 
-void Renderer::refreshCache(const Node& node, const QTransform& toDevice, QRect stageArea) {
+Renderer::CacheProgress Renderer::refreshCache(const Node& node, const QTransform& toDevice, QRect stageArea,
+                                               const TurnBudget* budget) {
     BitmapCache& cache = *node.cache_;
     const QRect needed = pixelsOf((node.transform().inverted() * toDevice).mapRect(node.extent())) & stageArea;
-    if (needed.isEmpty())
-        return;
+    if (needed.isEmpty()) {
+        cache.takingIn = false;
+        return {};
+    }
 
     Damage stale;
     if (const bool moved = cache.image.isNull() || cache.transform != toDevice; moved || !cache.area.contains(needed)) {
@@ -233,7 +243,10 @@ void Renderer::refreshCache(const Node& node, const QTransform& toDevice, QRect 
         cache.area = moved ? needed : stageArea;
         cache.image = QImage{cache.area.size(), QImage::Format_ARGB32_Premultiplied};
         cache.transform = toDevice;
+        // Painting it all again at once is what a moved picture costs anyway.
         cache.childCount = 0;
+        cache.stepsOfNextChild = 0;
+        cache.takingIn = false;
         stale.add(cache.area);
     }
     for (const QRectF& area : std::exchange(cache.stale, {}))
@@ -241,17 +254,97 @@ void Renderer::refreshCache(const Node& node, const QTransform& toDevice, QRect 
 
     const Nodes settled = node.children().first(node.children().size() - (cache.topChildIsLive ? 1 : 0));
     if (stale.isEmpty() && cache.childCount == settled.size())
-        return;
+        return {};
     Renderer renderer{cache.image, cache.area.topLeft(), cache.area, stageArea};
     for (const QRectF& area : stale) {
         renderer.setArea(area.toRect());
         renderer.fillArea(Qt::transparent);
         renderer.paintContent(node, toDevice, 1);
         renderer.paintChildren(settled.first(cache.childCount), toDevice, 1);
+        if (cache.holdsPartOfNextChild())
+            renderer.paintSteps(*settled[cache.childCount], toDevice, 0, cache.stepsOfNextChild);
     }
     renderer.setArea(cache.area);
-    renderer.paintChildren(settled.subspan(cache.childCount), toDevice, 1);
+    if (budget)
+        return renderer.takeInChildrenByTurns(cache, settled, toDevice, *budget);
+    if (cache.takingIn)
+        return {.holdsAll = false, .painted = {}};
+    renderer.takeInChildren(cache, settled, toDevice);
+    return {};
+}
+
+void Renderer::takeInChildren(BitmapCache& cache, Nodes settled, const QTransform& toDevice) {
+    if (cache.holdsPartOfNextChild()) {
+        paintSteps(*settled[cache.childCount], toDevice, cache.stepsOfNextChild, SIZE_MAX);
+        ++cache.childCount;
+        cache.stepsOfNextChild = 0;
+    }
+    paintChildren(settled.subspan(cache.childCount), toDevice, 1);
     cache.childCount = settled.size();
+}
+
+Renderer::CacheProgress Renderer::takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                                                        const TurnBudget& budget) {
+    // The damage of the stage tells of a child when it comes, not when it is taken in.
+    CacheProgress progress;
+    bool hasPainted = false;
+    for (; cache.childCount < settled.size(); ++cache.childCount, cache.stepsOfNextChild = 0) {
+        const Node& child = *settled[cache.childCount];
+        if (!cache.holdsPartOfNextChild())
+            cache.nextChildCovered = child.extent();
+        const std::size_t steps = stepsOf(child);
+        if (cache.stepsOfNextChild < steps)
+            progress.painted.add(pixelsOf(toDevice.mapRect(cache.nextChildCovered)));
+        for (; cache.stepsOfNextChild < steps; ++cache.stepsOfNextChild) {
+            if (std::exchange(hasPainted, true) && budget.isSpent()) {
+                cache.takingIn = true;
+                progress.holdsAll = false;
+                return progress;
+            }
+            paintSteps(child, toDevice, cache.stepsOfNextChild, cache.stepsOfNextChild + 1);
+        }
+    }
+    cache.takingIn = false;
+    return progress;
+}
+
+bool Renderer::paintsInSteps(const Node& node) {
+    return node.filters_.empty() && !node.mask_ && !node.clipWindow_ && !node.cache_ && node.alpha_ == 1;
+}
+
+std::size_t Renderer::stepsOf(const Node& node) {
+    if (!node.isShown() || node.alpha_ <= 0)
+        return 0;
+    if (!paintsInSteps(node))
+        return 1;
+    std::size_t steps = node.contentSteps();
+    for (const auto& child : node.children())
+        steps += stepsOf(*child);
+    return steps;
+}
+
+void Renderer::paintSteps(const Node& node, const QTransform& parentToDevice, std::size_t first, std::size_t last) {
+    if (!paintsInSteps(node)) {
+        if (first == 0 && last > 0 && stepsOf(node) > 0)
+            paintNode(node, parentToDevice, node.alpha_);
+        return;
+    }
+    const QTransform toDevice = node.transform() * parentToDevice;
+    if (!toDevice.isInvertible())
+        return;
+    std::size_t start = node.contentSteps();
+    if (first < start && pixelsOf(toDevice.mapRect(node.contentBounds())).intersects(area_)) {
+        place(toDevice, 1);
+        node.paintContentSteps(painter_, first, std::min(last, start));
+    }
+    for (const auto& child : node.children()) {
+        if (start >= last)
+            return;
+        const std::size_t steps = stepsOf(*child);
+        if (first < start + steps)
+            paintSteps(*child, toDevice, first - std::min(first, start), last - start);
+        start += steps;
+    }
 }
 
 void Renderer::blend(const QImage& layer, QPoint position, double opacity) {

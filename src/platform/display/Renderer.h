@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/Damage.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,7 +12,9 @@
 
 namespace velquo {
 
+struct BitmapCache;
 class Node;
+class TurnBudget;
 
 /// Paints nodes into one area of an image, skipping those that lie outside it.
 ///
@@ -33,11 +37,28 @@ public:
     /// The pixels that painting the area may touch, soft edges and hairlines included.
     static QRect pixelsOf(const QRectF& deviceArea);
 
-    /// Brings the node's bitmap cache up to date as painting the stage would, without painting anything else.
-    static void refreshCache(const Node& node, const QTransform& toDevice, QRect stageArea);
+    /// What bringing a bitmap cache up to date did that its node's damage does not tell.
+    struct CacheProgress {
+        bool holdsAll = true; ///< Every child that is not live is in the image.
+        Damage painted;       ///< Where it took in children by turns, in device space.
+    };
+
+    /// Brings the node's bitmap cache up to date as painting the stage would, without painting anything else. With a
+    /// budget it takes in new children step by step while the budget lasts, and leaves the rest for later calls.
+    static CacheProgress refreshCache(const Node& node, const QTransform& toDevice, QRect stageArea,
+                                      const TurnBudget* budget = nullptr);
 
 private:
     using Nodes = std::span<const std::shared_ptr<Node>>;
+
+    /// A node with effects of its own, or hidden, is painted in one step or none.
+    static std::size_t stepsOf(const Node& node);
+    static bool paintsInSteps(const Node& node);
+    /// Paints steps `first` to before `last` of the node, at full opacity, as `paintNode` would paint all of them.
+    void paintSteps(const Node& node, const QTransform& parentToDevice, std::size_t first, std::size_t last);
+    void takeInChildren(BitmapCache& cache, Nodes settled, const QTransform& toDevice);
+    CacheProgress takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                                        const TurnBudget& budget);
 
     void paintNode(const Node& node, const QTransform& parentToDevice, double opacity);
     void paintWithEffects(const Node& node, const QTransform& parentToDevice, double opacity);

@@ -15,6 +15,10 @@ public:
 protected:
     QRectF contentBounds() const override { return graphics_.bounds(); }
     void paintContent(QPainter& painter) const override { graphics_.paint(painter); }
+    std::size_t contentSteps() const override { return graphics_.paintSteps(); }
+    void paintContentSteps(QPainter& painter, std::size_t first, std::size_t last) const override {
+        graphics_.paintSteps(painter, first, last);
+    }
     bool hitsContent(QPointF point) const override { return graphics_.contains(point); }
     std::vector<QPainterPath> contentOutlines() const override { return graphics_.outlines(); }
 

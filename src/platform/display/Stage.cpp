@@ -1,5 +1,6 @@
 #include "platform/display/Stage.h"
 
+#include "platform/display/BitmapCache.h"
 #include "platform/display/HitTest.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/TextInputClient.h"
@@ -49,20 +50,28 @@ QRegion Stage::render() {
     return painted;
 }
 
-void Stage::renderCache(Node& node) {
+bool Stage::renderCache(Node& node, const TurnBudget* budget) {
     if (!node.cacheAsBitmap())
-        return;
+        return true;
     // Above it, another cache would miss the damage, and effects would spread it or paint without caches.
     for (const Node* above = &node; above != this; above = above->parent_) {
-        if (!above || !above->isShown() || (above != &node && (above->cacheAsBitmap() || !above->filters_.empty())))
-            return;
+        if (!above || !above->isShown() || (above != &node && (above->cacheAsBitmap() || !above->filters_.empty()))) {
+            // The painting of the stage takes in whatever is left.
+            node.cache_->takingIn = false;
+            return true;
+        }
     }
     Damage damage;
     node.collectDamage(damage);
     const QTransform parentToStage = node.parent_->globalTransform();
     for (const QRectF& area : damage)
         collected_.add(parentToStage.mapRect(area));
-    Renderer::refreshCache(node, node.globalTransform(), image_.rect());
+    const auto progress = Renderer::refreshCache(node, node.globalTransform(), image_.rect(), budget);
+    if (!progress.painted.isEmpty()) {
+        collected_.add(progress.painted);
+        rootChanged();
+    }
+    return progress.holdsAll;
 }
 
 void Stage::paint(QRect area) {

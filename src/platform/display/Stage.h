@@ -9,6 +9,8 @@
 
 namespace velquo {
 
+class TurnBudget;
+
 /// The root of the display tree: unscaled, with its origin at the top left. Create it with `make`.
 ///
 /// It paints what has changed into its own image in the next turn of the event loop. A `Window` shows that image and
@@ -32,7 +34,10 @@ public:
     /// Paints what has changed below a shown node into its bitmap cache now, as the next `render` would, and leaves
     /// the rest to that `render`. Work that adds to a cached node a part at a time then pays for each part's pixels
     /// alone, and the stage is painted once. Does nothing for a node inside another cache.
-    void renderCache(Node& node);
+    ///
+    /// With a budget, new children are taken in a step at a time while it lasts, however costly one is; the rest is
+    /// left for the next call, and shows once it is taken in. Whether the cache holds all there is to hold.
+    bool renderCache(Node& node, const TurnBudget* budget = nullptr);
 
     // Input
 

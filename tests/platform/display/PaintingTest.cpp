@@ -1,10 +1,14 @@
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Filters.h"
+#include "platform/events/TurnBudget.h"
 #include "support/Scribbles.h"
 #include "support/StageTest.h"
 
 #include <QPainter>
+#include <QScopeGuard>
+
+#include <random>
 
 namespace velquo::test {
 namespace {
@@ -214,6 +218,73 @@ TEST_F(PaintingTest, SurvivesAnyNumber) {
     }
     shape->removeFromParent();
     EXPECT_EQ(maxDifference(picture(), fullRepaint()), 0);
+}
+
+TEST_F(PaintingTest, AKeptPictureTakesInACostlyDrawingAStepATurnAndEndsAsIfPaintedAtOnce) {
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    const auto restore = qScopeGuard([] { TurnBudget::setAllowance(TurnBudget::Allowance::max()); });
+    struct Board {
+        std::shared_ptr<Sprite> board;
+        std::shared_ptr<Shape> line;
+        QImage withoutLine;
+    };
+    const auto addBoard = [&](double thickness, double alpha) {
+        std::mt19937 random{5};
+        const auto board = stage->addChild(make<Sprite>());
+        board->setCacheAsBitmap(true);
+        board->setScale(1.3);
+        board->addChild(makeBox({10, 10, 100, 100}));
+        QImage withoutLine = picture();
+        const auto line = board->addChild(make<Sprite>())->addChild(make<Shape>());
+        line->graphics().lineStyle(thickness, random() & 0xFFFFFF, alpha);
+        drawLine(line->graphics(), scribble(random, {200, 200}, 1500));
+        return Board{board, line, withoutLine};
+    };
+    using Change = std::function<void(const Board&)>;
+    struct Case {
+        const char* name;
+        double thickness, alpha;
+        Change change = [](const Board&) {};
+    };
+    const std::vector<Case> cases{
+        {"thick and opaque", 30, 1},
+        {"thin and opaque", 2, 1},
+        {"translucent", 12, 0.5},
+        {"a picture comes beneath it", 30, 1,
+         [](const Board& drawn) { drawn.board->addChildAt(makeBox({0, 0, 230, 230}, 0x00FF00), 1); }},
+        {"it changes", 12, 0.5, [](const Board& drawn) { drawn.line->graphics().lineTo(280, 10); }},
+        {"it leaves", 30, 1, [](const Board& drawn) { drawn.line->parent()->removeFromParent(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Board atOnce = addBoard(each.thickness, each.alpha);
+        each.change(atOnce);
+        stage->renderCache(*atOnce.board);
+        const QImage expected = picture();
+        atOnce.board->removeFromParent();
+
+        const Board byTurns = addBoard(each.thickness, each.alpha);
+        std::optional<QImage> halfway;
+        int turn = 0;
+        for (bool done = false; !done && turn < 10'000; ++turn) {
+            const TurnBudget budget;
+            done = stage->renderCache(*byTurns.board, &budget);
+            if (turn == 10)
+                halfway = picture();
+            if (turn == 20)
+                each.change(byTurns);
+            stage->render();
+        }
+        EXPECT_GT(turn, 20) << "Not taken in a step at a time";
+        EXPECT_EQ(maxDifference(picture(), expected), 0);
+        ASSERT_TRUE(halfway);
+        if (each.alpha == 1)
+            EXPECT_GT(maxDifference(*halfway, byTurns.withoutLine), 0) << "Shows as far as it is taken in";
+        else
+            EXPECT_EQ(maxDifference(*halfway, byTurns.withoutLine), 0)
+                << "A translucent line shows once it is blended in";
+        byTurns.board->removeFromParent();
+    }
 }
 
 TEST_F(PaintingTest, PartialRepaintsEqualAFullOne) {
