@@ -215,6 +215,21 @@ void addDrawingKinds(std::vector<Kind>& kinds) {
                                              .alphaPercent = alphaPercent}}));
                          },
                          isDrawn});
+    // Moving it paints again what lies beneath its old place and its new one.
+    const auto thickLine = [](Class& room, PaintConst action) {
+        std::mt19937 random{static_cast<unsigned>(room.nextId)};
+        QPolygonF track = denseScribble(random, TRACK_POINTS);
+        const int id = action == PaintConst::ADD ? room.nextId++ : room.nextId - 1;
+        if (action == PaintConst::EDIT)
+            track.translate(40, 30);
+        room.drawings.draw(
+            Class::TEACHER,
+            drawingOf({{.id = id, .action = action, .points = QList<QPointF>{track}, .thickness = MAX_THICKNESS}}));
+    };
+    kinds.push_back({.name = "movedThickTrack",
+                     .send = [thickLine](Class& room) { thickLine(room, PaintConst::EDIT); },
+                     .isShown = isDrawn,
+                     .prepare = [thickLine](Class& room) { thickLine(room, PaintConst::ADD); }});
     kinds.push_back({"mostObjects",
                      [](Class& room) { room.drawings.draw(Class::TEACHER, drawingOf(manyRectangles(room))); },
                      isDrawn});
@@ -355,7 +370,7 @@ std::vector<Figure> figures(const Results& results) {
          costliestOf(results, {"listedNotice", "ownMark", "ownAssistantCall"}), AT_MOST, 16, "ms"},
         {"Messages: a drawing",
          costliestOf(results, {"longestTrack", "longestSmoothTrack", "longestThickTrack",
-                               "longestThickTranslucentTrack", "mostObjects", "longestBoard"}),
+                               "longestThickTranslucentTrack", "movedThickTrack", "mostObjects", "longestBoard"}),
          AT_MOST, 16, "ms"},
         {"Messages: users, files and group rooms",
          costliestOf(results, {"joinWith", "fileWith", "intoTwentyGroups", "outOfGroups"}), AT_MOST, 16, "ms"},

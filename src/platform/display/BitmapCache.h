@@ -23,10 +23,14 @@ struct BitmapCache {
     QRectF nextChildCovered;          ///< Where those steps may have painted, in the node's coordinates.
     /// Whoever takes in the next child by turns is not done; until then painting the stage leaves it as it is.
     bool takingIn = false;
+    /// The children below this one were left waiting by the last turn, so the stage has heard of them already.
+    std::size_t waitingChildren = 0;
 
     bool holdsPartOfNextChild() const { return stepsOfNextChild > 0; }
 
     void childInserted(std::size_t index) {
+        if (index < waitingChildren)
+            ++waitingChildren;
         if (index < childCount)
             ++childCount;
         else if (index == childCount)
@@ -62,7 +66,6 @@ struct BitmapCache {
             return;
         stale.add(nextChildCovered);
         stepsOfNextChild = 0;
-        takingIn = false;
     }
 };
 

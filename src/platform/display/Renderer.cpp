@@ -253,8 +253,11 @@ Renderer::CacheProgress Renderer::refreshCache(const Node& node, const QTransfor
         stale.add(pixelsOf(toDevice.mapRect(area)) & cache.area);
 
     const Nodes settled = node.children().first(node.children().size() - (cache.topChildIsLive ? 1 : 0));
-    if (stale.isEmpty() && cache.childCount == settled.size())
+    if (stale.isEmpty() && cache.childCount == settled.size()) {
+        cache.takingIn = false;
+        cache.waitingChildren = 0;
         return {};
+    }
     Renderer renderer{cache.image, cache.area.topLeft(), cache.area, stageArea};
     for (const QRectF& area : stale) {
         renderer.setArea(area.toRect());
@@ -281,23 +284,26 @@ void Renderer::takeInChildren(BitmapCache& cache, Nodes settled, const QTransfor
     }
     paintChildren(settled.subspan(cache.childCount), toDevice, 1);
     cache.childCount = settled.size();
+    cache.waitingChildren = 0;
 }
 
 Renderer::CacheProgress Renderer::takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice,
                                                         const TurnBudget& budget) {
-    // The damage of the stage tells of a child when it comes, not when it is taken in.
     CacheProgress progress;
+    // The damage of the stage tells of a child when it comes, so only those that an earlier turn left need telling.
+    const std::size_t waiting = cache.waitingChildren;
     bool hasPainted = false;
     for (; cache.childCount < settled.size(); ++cache.childCount, cache.stepsOfNextChild = 0) {
         const Node& child = *settled[cache.childCount];
         if (!cache.holdsPartOfNextChild())
             cache.nextChildCovered = child.extent();
         const std::size_t steps = stepsOf(child);
-        if (cache.stepsOfNextChild < steps)
+        if (cache.childCount < waiting && cache.stepsOfNextChild < steps)
             progress.painted.add(pixelsOf(toDevice.mapRect(cache.nextChildCovered)));
         for (; cache.stepsOfNextChild < steps; ++cache.stepsOfNextChild) {
             if (std::exchange(hasPainted, true) && budget.isSpent()) {
                 cache.takingIn = true;
+                cache.waitingChildren = settled.size();
                 progress.holdsAll = false;
                 return progress;
             }
@@ -305,6 +311,7 @@ Renderer::CacheProgress Renderer::takeInChildrenByTurns(BitmapCache& cache, Node
         }
     }
     cache.takingIn = false;
+    cache.waitingChildren = 0;
     return progress;
 }
 

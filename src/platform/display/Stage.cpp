@@ -56,8 +56,9 @@ bool Stage::renderCache(Node& node, const TurnBudget* budget) {
     // Above it, another cache would miss the damage, and effects would spread it or paint without caches.
     for (const Node* above = &node; above != this; above = above->parent_) {
         if (!above || !above->isShown() || (above != &node && (above->cacheAsBitmap() || !above->filters_.empty()))) {
-            // The painting of the stage takes in whatever is left.
-            node.cache_->takingIn = false;
+            // The painting of the stage takes in whatever is left, and shows it.
+            if (std::exchange(node.cache_->takingIn, false))
+                node.markChanged();
             return true;
         }
     }
