@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTransform>
 
+#include <optional>
+
 namespace velquo {
 
 /// The painted pixels of a node's own content and its lower children, as they lie on the stage.
@@ -26,7 +28,31 @@ struct BitmapCache {
     /// The children below this one were left waiting by the last turn, so the stage has heard of them already.
     std::size_t waitingChildren = 0;
 
+    /// Stale areas painted again over turns into a layer of their own, which replaces them in the image once done, so
+    /// that the screen shows them as they were until then.
+    struct Repaint {
+        Damage areas; ///< In device space, within the image.
+        QImage layer;
+        QRect pixels;         ///< Where the layer lies in device space.
+        std::size_t part = 0; ///< The node's own content, then each held child, then the held steps of the next.
+        std::size_t step = 0; ///< The next step of that part.
+    };
+    std::optional<Repaint> repaint;
+
     bool holdsPartOfNextChild() const { return stepsOfNextChild > 0; }
+
+    /// Starts the repaint again, since what it painted may have changed, with the areas that it had yet to replace.
+    void repaintByTurns(const Damage& areas) {
+        Repaint fresh;
+        if (repaint)
+            fresh.areas = repaint->areas;
+        fresh.areas.add(areas);
+        for (const QRectF& area : fresh.areas)
+            fresh.pixels |= area.toRect();
+        fresh.layer = QImage{fresh.pixels.size(), QImage::Format_ARGB32_Premultiplied};
+        fresh.layer.fill(Qt::transparent);
+        repaint = std::move(fresh);
+    }
 
     void childInserted(std::size_t index) {
         if (index < waitingChildren)

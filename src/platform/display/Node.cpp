@@ -4,6 +4,7 @@
 #include "platform/display/Color.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/HitTest.h"
+#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 
 #include <QPainterPath>
@@ -314,8 +315,13 @@ void Node::collectChildDamage(Damage& damage) {
         Node& child = *nodes[index];
         if (!child.pending_)
             continue;
-        if (cache_ && index + 1 == nodes.size() && child.shownExtent_)
-            cache_->liftTopChild(index, *child.shownExtent_);
+        if (cache_ && index + 1 == nodes.size() && child.shownExtent_) {
+            // One that is costly to paint on every frame is taken in again instead, as a new child is.
+            if (Renderer::paintsQuickly(child))
+                cache_->liftTopChild(index, *child.shownExtent_);
+            else
+                cache_->childRemoved(index, *child.shownExtent_);
+        }
 
         Damage childDamage;
         child.collectDamage(childDamage);

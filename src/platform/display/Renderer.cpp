@@ -8,6 +8,9 @@
 namespace velquo {
 namespace {
 
+/// As many runs of a thin line as a hand draws in a minute.
+constexpr std::size_t MAX_LIVE_STEPS = 64;
+
 QImage makeLayer(QSize size) {
     QImage layer{size, QImage::Format_ARGB32_Premultiplied};
     layer.fill(Qt::transparent);
@@ -238,7 +241,9 @@ Renderer::CacheProgress Renderer::refreshCache(const Node& node, const QTransfor
     }
 
     Damage stale;
-    if (const bool moved = cache.image.isNull() || cache.transform != toDevice; moved || !cache.area.contains(needed)) {
+    const bool moved = cache.image.isNull() || cache.transform != toDevice;
+    const bool rebuilt = moved || !cache.area.contains(needed);
+    if (rebuilt) {
         // Content that has outgrown its image tends to go on growing.
         cache.area = moved ? needed : stageArea;
         cache.image = QImage{cache.area.size(), QImage::Format_ARGB32_Premultiplied};
@@ -247,33 +252,101 @@ Renderer::CacheProgress Renderer::refreshCache(const Node& node, const QTransfor
         cache.childCount = 0;
         cache.stepsOfNextChild = 0;
         cache.takingIn = false;
+        cache.repaint.reset();
         stale.add(cache.area);
     }
     for (const QRectF& area : std::exchange(cache.stale, {}))
         stale.add(pixelsOf(toDevice.mapRect(area)) & cache.area);
 
     const Nodes settled = node.children().first(node.children().size() - (cache.topChildIsLive ? 1 : 0));
-    if (stale.isEmpty() && cache.childCount == settled.size()) {
+    if (stale.isEmpty() && !cache.repaint && cache.childCount == settled.size()) {
         cache.takingIn = false;
         cache.waitingChildren = 0;
         return {};
     }
     Renderer renderer{cache.image, cache.area.topLeft(), cache.area, stageArea};
-    for (const QRectF& area : stale) {
-        renderer.setArea(area.toRect());
-        renderer.fillArea(Qt::transparent);
-        renderer.paintContent(node, toDevice, 1);
-        renderer.paintChildren(settled.first(cache.childCount), toDevice, 1);
-        if (cache.holdsPartOfNextChild())
-            renderer.paintSteps(*settled[cache.childCount], toDevice, 0, cache.stepsOfNextChild);
+    // What is painted again beneath other children waits for whoever works by turns, and shows once it is done.
+    if (!rebuilt && (budget || cache.takingIn)) {
+        if (!stale.isEmpty())
+            cache.repaintByTurns(std::exchange(stale, {}));
+    } else if (cache.repaint) {
+        stale.add(cache.repaint->areas);
+        cache.repaint.reset();
     }
-    renderer.setArea(cache.area);
-    if (budget)
-        return renderer.takeInChildrenByTurns(cache, settled, toDevice, *budget);
-    if (cache.takingIn)
-        return {.holdsAll = false, .painted = {}};
-    renderer.takeInChildren(cache, settled, toDevice);
-    return {};
+    renderer.repaintAtOnce(node, cache, settled, toDevice, stale);
+    if (!budget) {
+        if (cache.takingIn)
+            return {.holdsAll = false, .painted = {}};
+        renderer.takeInChildren(cache, settled, toDevice);
+        return {};
+    }
+    CacheProgress progress;
+    if (cache.repaint && !renderer.repaintByTurns(node, cache, settled, toDevice, *budget, progress)) {
+        cache.takingIn = true;
+        progress.holdsAll = false;
+        return progress;
+    }
+    renderer.takeInChildrenByTurns(cache, settled, toDevice, *budget, progress);
+    return progress;
+}
+
+void Renderer::repaintAtOnce(const Node& node, const BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                             const Damage& stale) {
+    for (const QRectF& area : stale) {
+        setArea(area.toRect());
+        fillArea(Qt::transparent);
+        paintContent(node, toDevice, 1);
+        paintChildren(settled.first(cache.childCount), toDevice, 1);
+        if (cache.holdsPartOfNextChild())
+            paintSteps(*settled[cache.childCount], toDevice, 0, cache.stepsOfNextChild);
+    }
+    setArea(cache.area);
+}
+
+bool Renderer::repaintByTurns(const Node& node, BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                              const TurnBudget& budget, CacheProgress& progress) {
+    BitmapCache::Repaint& job = *cache.repaint;
+    if (!Renderer{job.layer, job.pixels.topLeft(), job.pixels, stageArea_}.paintRepaintSteps(node, cache, settled,
+                                                                                             toDevice, budget))
+        return false;
+    for (const QRectF& area : job.areas) {
+        setArea(area.toRect());
+        place({}, 1);
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        painter_.drawImage(job.pixels.topLeft(), job.layer);
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    setArea(cache.area);
+    progress.painted.add(job.areas);
+    cache.repaint.reset();
+    return true;
+}
+
+bool Renderer::paintRepaintSteps(const Node& node, BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                                 const TurnBudget& budget) {
+    BitmapCache::Repaint& job = *cache.repaint;
+    const std::size_t parts = 1 + cache.childCount + (cache.holdsPartOfNextChild() ? 1 : 0);
+    bool hasPainted = false;
+    for (; job.part < parts; ++job.part, job.step = 0) {
+        const Node* child = job.part > 0 ? settled[job.part - 1].get() : nullptr;
+        if (child && !pixelsOf(toDevice.mapRect(child->extent())).intersects(job.pixels))
+            continue;
+        const std::size_t steps = !child                         ? node.contentSteps()
+                                  : job.part <= cache.childCount ? stepsOf(*child)
+                                                                 : cache.stepsOfNextChild;
+        for (; job.step < steps; ++job.step) {
+            if (std::exchange(hasPainted, true) && budget.isSpent())
+                return false;
+            for (const QRectF& area : job.areas) {
+                setArea(area.toRect());
+                if (child)
+                    paintSteps(*child, toDevice, job.step, job.step + 1);
+                else
+                    paintContentSteps(node, toDevice, job.step, job.step + 1);
+            }
+        }
+    }
+    return true;
 }
 
 void Renderer::takeInChildren(BitmapCache& cache, Nodes settled, const QTransform& toDevice) {
@@ -287,9 +360,8 @@ void Renderer::takeInChildren(BitmapCache& cache, Nodes settled, const QTransfor
     cache.waitingChildren = 0;
 }
 
-Renderer::CacheProgress Renderer::takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                                                        const TurnBudget& budget) {
-    CacheProgress progress;
+void Renderer::takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                                     const TurnBudget& budget, CacheProgress& progress) {
     // The damage of the stage tells of a child when it comes, so only those that an earlier turn left need telling.
     const std::size_t waiting = cache.waitingChildren;
     bool hasPainted = false;
@@ -305,14 +377,17 @@ Renderer::CacheProgress Renderer::takeInChildrenByTurns(BitmapCache& cache, Node
                 cache.takingIn = true;
                 cache.waitingChildren = settled.size();
                 progress.holdsAll = false;
-                return progress;
+                return;
             }
             paintSteps(child, toDevice, cache.stepsOfNextChild, cache.stepsOfNextChild + 1);
         }
     }
     cache.takingIn = false;
     cache.waitingChildren = 0;
-    return progress;
+}
+
+bool Renderer::paintsQuickly(const Node& node) {
+    return stepsOf(node) <= MAX_LIVE_STEPS;
 }
 
 bool Renderer::paintsInSteps(const Node& node) {
@@ -340,10 +415,8 @@ void Renderer::paintSteps(const Node& node, const QTransform& parentToDevice, st
     if (!toDevice.isInvertible())
         return;
     std::size_t start = node.contentSteps();
-    if (first < start && pixelsOf(toDevice.mapRect(node.contentBounds())).intersects(area_)) {
-        place(toDevice, 1);
-        node.paintContentSteps(painter_, first, std::min(last, start));
-    }
+    if (first < start)
+        paintContentSteps(node, toDevice, first, std::min(last, start));
     for (const auto& child : node.children()) {
         if (start >= last)
             return;
@@ -352,6 +425,13 @@ void Renderer::paintSteps(const Node& node, const QTransform& parentToDevice, st
             paintSteps(*child, toDevice, first - std::min(first, start), last - start);
         start += steps;
     }
+}
+
+void Renderer::paintContentSteps(const Node& node, const QTransform& toDevice, std::size_t first, std::size_t last) {
+    if (!pixelsOf(toDevice.mapRect(node.contentBounds())).intersects(area_))
+        return;
+    place(toDevice, 1);
+    node.paintContentSteps(painter_, first, last);
 }
 
 void Renderer::blend(const QImage& layer, QPoint position, double opacity) {

@@ -37,6 +37,9 @@ public:
     /// The pixels that painting the area may touch, soft edges and hairlines included.
     static QRect pixelsOf(const QRectF& deviceArea);
 
+    /// Whether the node is painted in few enough steps to be painted live, on every painting of its area.
+    static bool paintsQuickly(const Node& node);
+
     /// What bringing a bitmap cache up to date did that its node's damage does not tell.
     struct CacheProgress {
         bool holdsAll = true; ///< Every child that is not live is in the image.
@@ -56,9 +59,18 @@ private:
     static bool paintsInSteps(const Node& node);
     /// Paints steps `first` to before `last` of the node, at full opacity, as `paintNode` would paint all of them.
     void paintSteps(const Node& node, const QTransform& parentToDevice, std::size_t first, std::size_t last);
+    void paintContentSteps(const Node& node, const QTransform& toDevice, std::size_t first, std::size_t last);
+    void repaintAtOnce(const Node& node, const BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                       const Damage& stale);
+    /// Whether the repaint is done and has replaced its areas.
+    bool repaintByTurns(const Node& node, BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                        const TurnBudget& budget, CacheProgress& progress);
+    /// Whether all steps of the repaint are in its layer.
+    bool paintRepaintSteps(const Node& node, BitmapCache& cache, Nodes settled, const QTransform& toDevice,
+                           const TurnBudget& budget);
     void takeInChildren(BitmapCache& cache, Nodes settled, const QTransform& toDevice);
-    CacheProgress takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                                        const TurnBudget& budget);
+    void takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice, const TurnBudget& budget,
+                               CacheProgress& progress);
 
     void paintNode(const Node& node, const QTransform& parentToDevice, double opacity);
     void paintWithEffects(const Node& node, const QTransform& parentToDevice, double opacity);

@@ -287,6 +287,61 @@ TEST_F(PaintingTest, AKeptPictureTakesInACostlyDrawingAStepATurnAndEndsAsIfPaint
     }
 }
 
+TEST_F(PaintingTest, AKeptPictureRepaintsBeneathACostlyDrawingByTurnsAndShowsWhatWasThereUntilItIsDone) {
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    const auto restore = qScopeGuard([] { TurnBudget::setAllowance(TurnBudget::Allowance::max()); });
+    struct Board {
+        std::shared_ptr<Sprite> board, box, line;
+    };
+    const auto addBoard = [&] {
+        std::mt19937 random{9};
+        Board drawn{.board = stage->addChild(make<Sprite>()), .box = nullptr, .line = nullptr};
+        drawn.board->setCacheAsBitmap(true);
+        drawn.box = drawn.board->addChild(makeBox({0, 0, 230, 230}));
+        drawn.line = drawn.board->addChild(make<Sprite>());
+        drawn.line->graphics().lineStyle(30, 0x3050A0);
+        drawLine(drawn.line->graphics(), scribble(random, {200, 200}, 1500));
+        stage->renderCache(*drawn.board);
+        return drawn;
+    };
+    const auto recolour = [](const Board& drawn) {
+        drawn.box->graphics().clear();
+        drawn.box->graphics().beginFill(0x00FF00);
+        drawn.box->graphics().drawRect(0, 0, 230, 230);
+    };
+    const auto move = [](const Board& drawn) { drawn.line->setPosition(40, 30); };
+    struct Case {
+        const char* name;
+        std::function<void(const Board&)> change;
+        /// Or shows it as far as it is taken in again.
+        bool showsWhatWasThere;
+    };
+    for (const auto& [name, change, showsWhatWasThere] :
+         {Case{"what lies beneath changes", recolour, true}, Case{"it moves", move, false}}) {
+        SCOPED_TRACE(name);
+        const Board atOnce = addBoard();
+        change(atOnce);
+        stage->renderCache(*atOnce.board);
+        const QImage expected = picture();
+        atOnce.board->removeFromParent();
+
+        const Board byTurns = addBoard();
+        const QImage before = picture();
+        change(byTurns);
+        int turn = 0;
+        for (bool done = false; !done && turn < 10'000; ++turn) {
+            const TurnBudget budget;
+            done = stage->renderCache(*byTurns.board, &budget);
+            if (turn == 5)
+                EXPECT_EQ(maxDifference(picture(), before) == 0, showsWhatWasThere);
+            stage->render();
+        }
+        EXPECT_GT(turn, 20) << "Not painted a step at a time";
+        EXPECT_EQ(maxDifference(picture(), expected), 0);
+        byTurns.board->removeFromParent();
+    }
+}
+
 TEST_F(PaintingTest, PartialRepaintsEqualAFullOne) {
     std::mt19937 random{7};
     const auto below = [&](std::size_t limit) { return static_cast<int>(random() % limit); };
