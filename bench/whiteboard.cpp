@@ -39,13 +39,18 @@ public:
         const Seconds startCost = cpuTime(CLOCK_THREAD_CPUTIME_ID);
         action();
         // A page of many objects is drawn over several turns.
-        while (drawn->isDrawing())
-            QCoreApplication::processEvents();
-        stage->render();
+        settle(drawn);
         state.SetIterationTime((cpuTime(CLOCK_THREAD_CPUTIME_ID) - startCost).count());
         auto& elapsed = state.counters["elapsed_ms"];
         elapsed.value += (now() - start).count();
         elapsed.flags = benchmark::Counter::kAvgIterations;
+    }
+
+    /// Until the whole page is drawn and painted.
+    void settle(const std::shared_ptr<PaintView>& drawn) {
+        while (drawn->isDrawing())
+            QCoreApplication::processEvents();
+        stage->render();
     }
 
     /// As the packer raises it.
@@ -98,7 +103,8 @@ void receivedStroke(benchmark::State& state) {
         auto event = Board::liveStroke(scribble(random, BOARD_SIZE), PaintConst::ADD);
         board.measure(state, [&] { board.raise(event); });
         board.raise(Board::liveStroke({}, PaintConst::DELETE));
-        board.stage->render();
+        // Painting again what the stroke covered may take turns of its own.
+        board.settle(board.canvas());
     }
 }
 BENCHMARK(receivedStroke)->Arg(0)->Arg(FULL_PAGE)->Iterations(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
