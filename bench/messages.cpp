@@ -233,16 +233,19 @@ void addDrawingKinds(std::vector<Kind>& kinds) {
     kinds.push_back({"mostObjects",
                      [](Class& room) { room.drawings.draw(Class::TEACHER, drawingOf(manyRectangles(room))); },
                      isDrawn});
-    for (const auto& [name, piece] : {std::pair{"longestBoardText", "字"}, std::pair{"longestBoardEmoji", "😀"}})
-        kinds.push_back(
-            {name,
-             [text = longestTextOf(piece)](Class& room) {
-                 room.drawings.draw(
-                     Class::TEACHER,
-                     drawingOf(
-                         {{.id = room.nextId++, .type = PaintToolType::TEXT, .position = {100, 100}, .text = text}}));
-             },
-             isDrawn});
+    // A text's thickness is its font size.
+    for (const auto& [name, piece, thickness] :
+         {std::tuple{"longestBoardText", "字", 4}, std::tuple{"longestBoardEmoji", "😀", 4},
+          std::tuple{"longestLargestBoardText", "字", MAX_THICKNESS}})
+        kinds.push_back({name,
+                         [text = longestTextOf(piece), thickness](Class& room) {
+                             room.drawings.draw(Class::TEACHER, drawingOf({{.id = room.nextId++,
+                                                                            .type = PaintToolType::TEXT,
+                                                                            .position = {100, 100},
+                                                                            .text = text,
+                                                                            .thickness = thickness}}));
+                         },
+                         isDrawn});
 }
 
 void addClassKinds(std::vector<Kind>& kinds) {
