@@ -236,7 +236,7 @@ void addDrawingKinds(std::vector<Kind>& kinds) {
     // A text's thickness is its font size.
     for (const auto& [name, piece, thickness] :
          {std::tuple{"longestBoardText", "字", 4}, std::tuple{"longestBoardEmoji", "😀", 4},
-          std::tuple{"longestLargestBoardText", "字", MAX_THICKNESS}})
+          std::tuple{"longestBoardTextLargest", "字", MAX_THICKNESS}})
         kinds.push_back({name,
                          [text = longestTextOf(piece), thickness](Class& room) {
                              room.drawings.draw(Class::TEACHER, drawingOf({{.id = room.nextId++,

@@ -168,6 +168,32 @@ TEST_F(DrawingToolsTest, ATextStaysOpenAfterTheBrushIsTakenAwayUntilAPressOutsid
     EXPECT_THAT(takeSent(), IsEmpty()) << "Without the right nothing is passed on";
 }
 
+TEST_F(DrawingToolsTest, ATextOfTheLargestSizeIsAsLargeAsItsSizeSaysAndIsEditedAsAnother) {
+    enterAndLook();
+    drawings.draw(
+        TEACHER,
+        {.objects = {{.id = 7, .type = Brush::TEXT, .position = {100, 100}, .text = "字ab", .thickness = 85},
+                     {.id = 8, .type = Brush::TEXT, .position = {100, 600}, .text = "字ab", .thickness = 127}}});
+    sync();
+    /// Where the text stands in its object, and how large it is there.
+    const auto textOf = [&](int id) {
+        const auto field = PaintSprite::find(*canvas(), id)->getChildByName<TextField>("text_label");
+        const double scale = field->scaleX();
+        return QRectF{field->position() + QPointF{TextField::GUTTER, TextField::GUTTER} * scale,
+                      QSizeF{field->textWidth(), field->textHeight()} * scale};
+    };
+    EXPECT_EQ(textOf(8).topLeft(), textOf(7).topLeft());
+    EXPECT_NEAR(textOf(8).height() / textOf(7).height(), 127.0 / 85, 0.01);
+    EXPECT_NEAR(textOf(8).width() / textOf(7).width(), 127.0 / 85, 0.01);
+
+    choose(Brush::TEXT);
+    tap(onStage({110, 600 + textOf(8).height() / 2}));
+    type("x");
+    tap({512, 4});
+    const Drawn edited = takeSentObject();
+    EXPECT_EQ(std::tuple(edited.id, edited.text, edited.thickness), std::tuple(8, "x字ab", 127));
+}
+
 TEST_F(DrawingToolsTest, LeavingTheCanvasEndsALineAndATapIsSentToo) {
     enterAndLook();
     press(onStage({300, 300}));

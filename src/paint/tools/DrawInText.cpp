@@ -33,7 +33,7 @@ void DrawInText::onMouseDown(QPointF point, Node* target) {
     field_ = styleTextField(*display, style_, canvasKind_);
     if (!editedId_ && SystemModel::IS_IOS()) {
         field_->setAutoSize(TextAutoSize::NONE);
-        field_->setWidth(IOS_EDITING_WIDTH);
+        field_->setWidth(IOS_EDITING_WIDTH / field_->scaleX());
     }
     begin(std::move(display));
     setSelection();

@@ -19,6 +19,20 @@ Graphics& freshDrawing(PaintSprite& display) {
     return display.drawing();
 }
 
+/// Above this font size Qt lays out and paints a text several times slower: it loads each glyph anew from the font.
+constexpr int MAX_QUICK_PIXEL_SIZE = 256;
+
+/// How many times larger than it is laid out a text of this size is shown: a whole fraction of the size where one
+/// is near, so that the glyphs keep their size.
+int enlargementFor(int pixelSize) {
+    const int least = (pixelSize + MAX_QUICK_PIXEL_SIZE - 1) / MAX_QUICK_PIXEL_SIZE;
+    for (int factor = least; factor < least + 4; ++factor) {
+        if (pixelSize % factor == 0)
+            return factor;
+    }
+    return least;
+}
+
 template <typename T>
 std::shared_ptr<T> addNamed(Container& parent, const QString& name) {
     auto child = parent.addChild(make<T>());
@@ -111,10 +125,14 @@ std::shared_ptr<TextField> styleTextField(PaintSprite& display, const PaintStyle
         field->setBorderColor(0xFF00FF);
     }
     // The whiteboard's units are much finer than a document's.
-    const double size = std::max(style.thickness, 1.0) * (canvas == CanvasKind::WHITEBOARD ? 3 : 1);
-    const TextFormat format{.font = VelquoStyle::FONT_PAINT_INPUT, .size = size, .color = style.color};
+    const int size = std::max(toInt32(style.thickness * (canvas == CanvasKind::WHITEBOARD ? 3 : 1)), 1);
+    const int enlargement = enlargementFor(size);
+    const TextFormat format{.font = VelquoStyle::FONT_PAINT_INPUT, .size = size / enlargement, .color = style.color};
     field->setDefaultTextFormat(format);
     field->setTextFormat(format);
+    field->setScale(enlargement);
+    // The text keeps its place, though its gutter grows with it.
+    field->setPosition(-TextField::GUTTER * (enlargement - 1), -TextField::GUTTER * (enlargement - 1));
     field->setAlpha(style.alpha);
     return field;
 }
