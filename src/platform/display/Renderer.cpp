@@ -5,6 +5,8 @@
 #include "platform/display/Node.h"
 #include "platform/events/TurnBudget.h"
 
+#include <QRegion>
+
 namespace velquo {
 namespace {
 
@@ -82,7 +84,7 @@ void Renderer::paintUncached(const Node& node, const QTransform& toDevice, doubl
     const auto cover = topHidingChild(node.children(), toDevice, opacity);
     if (!cover) {
         if (background)
-            fillArea(*background);
+            fillAround(*background, coveredPart(node.children(), toDevice, opacity));
         paintContent(node, toDevice, opacity);
     }
     paintChildren(node.children().subspan(cover.value_or(0)), toDevice, opacity);
@@ -111,6 +113,46 @@ bool Renderer::hides(const Node& node, const QTransform& parentToDevice, double 
         return true;
     // The children of a bitmap cache are many and seldom opaque.
     return !node.cache_ && topHidingChild(node.children(), toDevice, 1).has_value();
+}
+
+/// Where a picture without transparency lies over a part of the area, as `hides` finds one over all of it.
+std::optional<QRect> Renderer::coveredPart(Nodes children, const QTransform& toDevice, double opacity) const {
+    for (std::size_t index = children.size(); index-- > 0;) {
+        const Node& child = *children[index];
+        if (!child.isShown() || opacity * child.alpha_ < 1 || !child.filters_.empty() || child.mask_ ||
+            child.clipWindow_ || !toDevice.mapRect(child.extent()).intersects(QRectF{area_}))
+            continue;
+        const QTransform childToDevice = child.transform() * toDevice;
+        if (childToDevice.isRotating())
+            continue;
+        if (child.isOpaque()) {
+            // Only the pixels that lie wholly inside, since a picture is placed on whole pixels.
+            const QRectF inside = grown(childToDevice.mapRect(child.contentBounds()), -1);
+            const QRect pixels{
+                QPoint{static_cast<int>(std::ceil(inside.left())), static_cast<int>(std::ceil(inside.top()))},
+                QPoint{static_cast<int>(std::floor(inside.right())) - 1,
+                       static_cast<int>(std::floor(inside.bottom())) - 1}};
+            if (pixels.intersects(area_))
+                return pixels & area_;
+        }
+        if (!child.cache_) {
+            if (const auto part = coveredPart(child.children(), childToDevice, 1))
+                return part;
+        }
+    }
+    return {};
+}
+
+void Renderer::fillAround(QColor color, std::optional<QRect> covered) {
+    if (!covered) {
+        fillArea(color);
+        return;
+    }
+    place({}, 1);
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : QRegion{area_}.subtracted(*covered))
+        painter_.fillRect(part, color);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void Renderer::paintContent(const Node& node, const QTransform& toDevice, double opacity) {

@@ -83,6 +83,9 @@ private:
     void paintUncached(const Node& node, const QTransform& toDevice, double opacity, std::optional<QColor> background);
     std::optional<std::size_t> topHidingChild(Nodes children, const QTransform& toDevice, double opacity) const;
     bool hides(const Node& node, const QTransform& parentToDevice, double opacity) const;
+    std::optional<QRect> coveredPart(Nodes children, const QTransform& toDevice, double opacity) const;
+    /// Fills the area but for what is covered, which is painted over anyway.
+    void fillAround(QColor color, std::optional<QRect> covered);
     void blend(const QImage& layer, QPoint position, double opacity);
     void place(const QTransform& toDevice, double opacity);
     void setArea(QRect area);

@@ -170,6 +170,7 @@ TEST_F(PaintingTest, APictureWithoutTransparencyHidesWhatLiesBeneathOnlyWhereItC
 
         change(*picture);
         stage->render();
+        EXPECT_EQ(maxDifference(StageTest::picture(), fullRepaint()), 0);
         beneath->recolor(RED);
         stage->render();
         EXPECT_GT(beneath->paints, paints + 1);
