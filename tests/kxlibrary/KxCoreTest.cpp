@@ -93,5 +93,17 @@ TEST_F(KxCoreTest, StepsThatWaitForAPaintingComeAfterItEachInAPassOfItsOwn) {
     EXPECT_THAT(order, testing::ElementsAre("first", "posted by the first", "second"));
 }
 
+TEST_F(KxCoreTest, AStepAskedForAgainWhileItWaitsForAPaintingRunsOnce) {
+    const Callback<> redraw{sprite.get(), &CountingSprite::redraw};
+    KxApp::render().callAfterRender([] {});
+    KxApp::render().callAfterRender(redraw);
+    stage->render();
+    // The first runs in a pass of its own, and the second still waits.
+    KxApp::render().callAfterRender(redraw);
+    stage->render();
+    test::settle();
+    EXPECT_EQ(sprite->redraws, 1);
+}
+
 } // namespace
 } // namespace velquo

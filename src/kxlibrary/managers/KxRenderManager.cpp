@@ -17,7 +17,9 @@ void KxRenderManager::callLater(const Callback<>& method) {
 }
 
 void KxRenderManager::callAfterRender(const Callback<>& method) {
-    if (std::ranges::find(afterRender_, method) != afterRender_.end())
+    // One that already waits for a painting that has come runs once, after it: a step asks for the next one itself.
+    if (std::ranges::find(afterRender_, method) != afterRender_.end() ||
+        std::ranges::find(afterPainting_, method) != afterPainting_.end())
         return;
     afterRender_.push_back(method);
     if (KxApp::stage())

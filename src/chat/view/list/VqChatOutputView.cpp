@@ -95,6 +95,9 @@ void VqChatOutputView::buildLater() {
 }
 
 void VqChatOutputView::showQueued() {
+    // A new list may have emptied the queue since this was asked for.
+    if (queued_.empty() || destroyed())
+        return;
     // Each step is done whole: filling an item, laying out some of its text, or placing it in the list.
     const TurnBudget budget;
     do {
