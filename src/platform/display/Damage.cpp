@@ -1,5 +1,7 @@
 #include "platform/display/Damage.h"
 
+#include "platform/display/Geometry.h"
+
 #include <algorithm>
 
 namespace velquo {
@@ -7,10 +9,6 @@ namespace {
 
 /// Each rectangle costs one walk over the tree.
 constexpr std::size_t MAX_AREAS = 8;
-
-double surface(const QRectF& rect) {
-    return rect.width() * rect.height();
-}
 
 } // namespace
 

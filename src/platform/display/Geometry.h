@@ -29,6 +29,10 @@ inline QRectF grown(const QRectF& rect, double dx, double dy) {
     return rect.adjusted(-dx, -dy, dx, dy);
 }
 
+inline double surface(const QRectF& rect) {
+    return rect.width() * rect.height();
+}
+
 inline QRectF grown(const QRectF& rect, double margin) {
     return grown(rect, margin, margin);
 }

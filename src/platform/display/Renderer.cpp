@@ -115,12 +115,15 @@ bool Renderer::hides(const Node& node, const QTransform& parentToDevice, double 
     return !node.cache_ && topHidingChild(node.children(), toDevice, 1).has_value();
 }
 
-/// Where a picture without transparency lies over a part of the area, as `hides` finds one over all of it.
+/// Where a picture without transparency lies over most of the area, as `hides` finds one over all of it. Only the
+/// nodes that reach over most of it can hold one, so that a painting looks at few nodes.
 std::optional<QRect> Renderer::coveredPart(Nodes children, const QTransform& toDevice, double opacity) const {
+    const QRectF area{area_};
+    const auto coversMost = [&](const QRectF& part) { return surface(part & area) * 2 > surface(area); };
     for (std::size_t index = children.size(); index-- > 0;) {
         const Node& child = *children[index];
         if (!child.isShown() || opacity * child.alpha_ < 1 || !child.filters_.empty() || child.mask_ ||
-            child.clipWindow_ || !toDevice.mapRect(child.extent()).intersects(QRectF{area_}))
+            child.clipWindow_ || !coversMost(toDevice.mapRect(child.extent())))
             continue;
         const QTransform childToDevice = child.transform() * toDevice;
         if (childToDevice.isRotating())
@@ -132,7 +135,7 @@ std::optional<QRect> Renderer::coveredPart(Nodes children, const QTransform& toD
                 QPoint{static_cast<int>(std::ceil(inside.left())), static_cast<int>(std::ceil(inside.top()))},
                 QPoint{static_cast<int>(std::floor(inside.right())) - 1,
                        static_cast<int>(std::floor(inside.bottom())) - 1}};
-            if (pixels.intersects(area_))
+            if (coversMost(QRectF{pixels}))
                 return pixels & area_;
         }
         if (!child.cache_) {
