@@ -5,8 +5,6 @@
 #include "platform/display/Node.h"
 #include "platform/events/TurnBudget.h"
 
-#include <QRegion>
-
 namespace velquo {
 namespace {
 
@@ -98,9 +96,22 @@ std::optional<std::size_t> Renderer::topHidingChild(Nodes children, const QTrans
     return {};
 }
 
+bool Renderer::hasNoEffects(const Node& node) {
+    return node.filters_.empty() && !node.mask_ && !node.clipWindow_;
+}
+
+bool Renderer::isShownUnblended(const Node& node, double opacity) {
+    return node.isShown() && opacity * node.alpha_ >= 1 && hasNoEffects(node);
+}
+
+/// A picture is placed on whole pixels, which may move it by half a pixel.
+QRectF Renderer::surelyOpaqueArea(const Node& node, const QTransform& toDevice) {
+    return node.isOpaque() ? grown(toDevice.mapRect(node.contentBounds()), -1) : QRectF{};
+}
+
 /// Only pictures without transparency hide what lies beneath, upright and unblended, and the nodes that hold them.
 bool Renderer::hides(const Node& node, const QTransform& parentToDevice, double opacity) const {
-    if (!node.isShown() || opacity * node.alpha_ < 1 || !node.filters_.empty() || node.mask_ || node.clipWindow_)
+    if (!isShownUnblended(node, opacity))
         return false;
     const QRectF area{area_};
     if (!parentToDevice.mapRect(node.extent()).contains(area))
@@ -108,8 +119,7 @@ bool Renderer::hides(const Node& node, const QTransform& parentToDevice, double 
     const QTransform toDevice = node.transform() * parentToDevice;
     if (toDevice.isRotating())
         return false;
-    // A picture is placed on whole pixels, which may move it by half a pixel.
-    if (node.isOpaque() && grown(toDevice.mapRect(node.contentBounds()), -1).contains(area))
+    if (surelyOpaqueArea(node, toDevice).contains(area))
         return true;
     // The children of a bitmap cache are many and seldom opaque.
     return !node.cache_ && topHidingChild(node.children(), toDevice, 1).has_value();
@@ -122,15 +132,13 @@ std::optional<QRect> Renderer::coveredPart(Nodes children, const QTransform& toD
     const auto coversMost = [&](const QRectF& part) { return surface(part & area) * 2 > surface(area); };
     for (std::size_t index = children.size(); index-- > 0;) {
         const Node& child = *children[index];
-        if (!child.isShown() || opacity * child.alpha_ < 1 || !child.filters_.empty() || child.mask_ ||
-            child.clipWindow_ || !coversMost(toDevice.mapRect(child.extent())))
+        if (!isShownUnblended(child, opacity) || !coversMost(toDevice.mapRect(child.extent())))
             continue;
         const QTransform childToDevice = child.transform() * toDevice;
         if (childToDevice.isRotating())
             continue;
-        if (child.isOpaque()) {
-            // Only the pixels that lie wholly inside, since a picture is placed on whole pixels.
-            const QRectF inside = grown(childToDevice.mapRect(child.contentBounds()), -1);
+        if (const QRectF inside = surelyOpaqueArea(child, childToDevice); !inside.isEmpty()) {
+            // Only the pixels that lie wholly inside.
             const QRect pixels{
                 QPoint{static_cast<int>(std::ceil(inside.left())), static_cast<int>(std::ceil(inside.top()))},
                 QPoint{static_cast<int>(std::floor(inside.right())) - 1,
@@ -147,15 +155,7 @@ std::optional<QRect> Renderer::coveredPart(Nodes children, const QTransform& toD
 }
 
 void Renderer::fillAround(QColor color, std::optional<QRect> covered) {
-    if (!covered) {
-        fillArea(color);
-        return;
-    }
-    place({}, 1);
-    painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& part : QRegion{area_}.subtracted(*covered))
-        painter_.fillRect(part, color);
-    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    fillRegion(covered ? QRegion{area_}.subtracted(*covered) : QRegion{area_}, color);
 }
 
 void Renderer::paintContent(const Node& node, const QTransform& toDevice, double opacity) {
@@ -436,7 +436,7 @@ bool Renderer::paintsQuickly(const Node& node) {
 }
 
 bool Renderer::paintsInSteps(const Node& node) {
-    return node.filters_.empty() && !node.mask_ && !node.clipWindow_ && !node.cache_ && node.alpha_ == 1;
+    return hasNoEffects(node) && !node.cache_ && node.alpha_ == 1;
 }
 
 std::size_t Renderer::stepsOf(const Node& node) {
@@ -497,9 +497,14 @@ void Renderer::setArea(QRect area) {
 }
 
 void Renderer::fillArea(QColor color) {
+    fillRegion(QRegion{area_}, color);
+}
+
+void Renderer::fillRegion(const QRegion& region, QColor color) {
     place({}, 1);
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.fillRect(area_, color);
+    for (const QRect& part : region)
+        painter_.fillRect(part, color);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

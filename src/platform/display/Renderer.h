@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 #include <memory>
 #include <optional>
@@ -82,10 +83,15 @@ private:
     /// Paints the node as it is, filling the area with `background` first where no child hides it.
     void paintUncached(const Node& node, const QTransform& toDevice, double opacity, std::optional<QColor> background);
     std::optional<std::size_t> topHidingChild(Nodes children, const QTransform& toDevice, double opacity) const;
+    static bool hasNoEffects(const Node& node);
+    static bool isShownUnblended(const Node& node, double opacity);
+    /// Empty unless the node's content is a picture without transparency.
+    static QRectF surelyOpaqueArea(const Node& node, const QTransform& toDevice);
     bool hides(const Node& node, const QTransform& parentToDevice, double opacity) const;
     std::optional<QRect> coveredPart(Nodes children, const QTransform& toDevice, double opacity) const;
     /// Fills the area but for what is covered, which is painted over anyway.
     void fillAround(QColor color, std::optional<QRect> covered);
+    void fillRegion(const QRegion& region, QColor color);
     void blend(const QImage& layer, QPoint position, double opacity);
     void place(const QTransform& toDevice, double opacity);
     void setArea(QRect area);
