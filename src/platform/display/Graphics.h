@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/BitmapCells.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Color.h"
 #include "platform/display/Stroke.h"
@@ -20,12 +21,6 @@ struct GradientStop {
     double position = 0;
     Rgb color = 0;
     double alpha = 1;
-};
-
-/// A part of a picture: the picture placed by `transform`, shown within `area`.
-struct BitmapCell {
-    QRectF area;
-    QTransform transform;
 };
 
 /// The vector drawing of a `Shape` or `Sprite`: a pen that outlines with the current line style and fills with the
@@ -80,20 +75,7 @@ private:
         QBrush brush;
     };
 
-    /// Cells that together make one picture of `area`, kept as the rows of the picture that they stretch.
-    struct Cells {
-        QRectF area;
-        int width = 0;
-        /// Each row of the source, stretched as the cells stretch its columns.
-        QImage stretchedRows;
-        /// For each row of the whole, the stretched row that shows there; -1 where none does.
-        std::vector<int> sourceRows;
-
-        void place(const QImage& pixels, const std::vector<BitmapCell>& cells, int height);
-        void paint(QPainter& painter) const;
-    };
-
-    using Part = std::variant<Fill, Stroke, Cells>;
+    using Part = std::variant<Fill, Stroke, BitmapCells>;
 
     static std::size_t stepsOf(const Part& part);
     static void paintPart(const Part& part, QPainter& painter);
