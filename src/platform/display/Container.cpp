@@ -84,7 +84,7 @@ void Container::attach(const std::shared_ptr<Node>& child, int index) {
     child->shownExtent_.reset();
     // Whoever took in its children by turns may no longer be there to go on.
     if (child->cache_)
-        child->cache_->takingIn = false;
+        child->cache_->stopTakingIn();
     if (cache_)
         cache_->childInserted(index);
     markLowerChildren();
@@ -129,7 +129,7 @@ void Container::announce(const std::shared_ptr<Node>& node) {
     const bool onStage = belongsOnStage(*node);
     if (std::exchange(node->onStage_, onStage) != onStage) {
         if (node->cache_)
-            *node->cache_ = {};
+            node->cache_->clear();
         node->dispatchEvent(NodeEvent{onStage ? NodeEvent::ADDED_TO_STAGE : NodeEvent::REMOVED_FROM_STAGE});
     }
     const auto children = node->children();

@@ -2,6 +2,7 @@
 
 #include "platform/display/Geometry.h"
 #include "platform/display/Node.h"
+#include "platform/display/StepRange.h"
 
 #include <QPainter>
 
@@ -187,7 +188,7 @@ void Graphics::paint(QPainter& painter) const {
         paintPart(part, painter);
 }
 
-std::size_t Graphics::paintSteps() const {
+std::size_t Graphics::stepCount() const {
     std::size_t steps = 0;
     for (const Part& part : parts_)
         steps += stepsOf(part);
@@ -195,24 +196,22 @@ std::size_t Graphics::paintSteps() const {
 }
 
 void Graphics::paintSteps(QPainter& painter, std::size_t first, std::size_t last) const {
-    std::size_t start = 0;
+    StepRange range{first, last};
     for (const Part& part : parts_) {
-        if (start >= last)
+        if (range.isEmpty())
             return;
-        const std::size_t steps = stepsOf(part);
-        if (first < start + steps) {
+        if (const auto steps = range.nextPart(stepsOf(part))) {
             if (const auto* stroke = std::get_if<Stroke>(&part))
-                stroke->paintSteps(painter, first - std::min(first, start), last - start);
+                stroke->paintSteps(painter, steps->first(), steps->last());
             else
                 paintPart(part, painter);
         }
-        start += steps;
     }
 }
 
 std::size_t Graphics::stepsOf(const Part& part) {
     const auto* stroke = std::get_if<Stroke>(&part);
-    return stroke ? stroke->paintSteps() : 1;
+    return stroke ? stroke->stepCount() : 1;
 }
 
 void Graphics::paintPart(const Part& part, QPainter& painter) {

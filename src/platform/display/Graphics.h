@@ -66,7 +66,7 @@ public:
     std::vector<QPainterPath> outlines() const;
     void paint(QPainter& painter) const;
     /// Painting steps `first` to before `last` on top of those before them gives what `paint` does, without opacity.
-    std::size_t paintSteps() const;
+    std::size_t stepCount() const;
     void paintSteps(QPainter& painter, std::size_t first, std::size_t last) const;
 
 private:

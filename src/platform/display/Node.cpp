@@ -4,7 +4,6 @@
 #include "platform/display/Color.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/HitTest.h"
-#include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 
 #include <QPainterPath>
@@ -206,7 +205,7 @@ void Node::invalidate() {
 void Node::invalidate(const QRectF& area) {
     damage_.add(area);
     if (cache_)
-        cache_->stale.add(area);
+        cache_->contentChanged(area);
     markPath();
 }
 
@@ -285,7 +284,7 @@ void Node::collectDamage(Damage& damage) {
         damage.add(before);
         shownExtent_ = QRectF{};
         if (cache_)
-            *cache_ = {};
+            cache_->clear();
         return;
     }
 
@@ -294,7 +293,7 @@ void Node::collectDamage(Damage& damage) {
     if (std::exchange(contentChanged_, false)) {
         local.add(contentBefore | shownContent_);
         if (cache_)
-            cache_->stale.add(contentBefore | shownContent_);
+            cache_->contentChanged(contentBefore | shownContent_);
     }
     collectChildDamage(local);
 
@@ -315,13 +314,8 @@ void Node::collectChildDamage(Damage& damage) {
         Node& child = *nodes[index];
         if (!child.pending_)
             continue;
-        if (cache_ && index + 1 == nodes.size() && child.shownExtent_) {
-            // One that is costly to paint on every frame is taken in again instead, as a new child is.
-            if (Renderer::paintsQuickly(child))
-                cache_->liftTopChild(index, *child.shownExtent_);
-            else
-                cache_->childRemoved(index, *child.shownExtent_);
-        }
+        if (cache_ && index + 1 == nodes.size() && child.shownExtent_)
+            cache_->topChildChanges(index, child, *child.shownExtent_);
 
         Damage childDamage;
         child.collectDamage(childDamage);

@@ -22,7 +22,7 @@ namespace velquo {
 class Container;
 class Stage;
 class TextInputClient;
-struct BitmapCache;
+class BitmapCache;
 
 enum class MaskMode {
     SHAPE, ///< The mask's fills and boxes let the node through, whatever their colour.
@@ -159,6 +159,7 @@ protected:
     EventDispatcher* eventParent() const override;
 
 private:
+    friend class BitmapCache;
     friend class Container;
     friend class HitTest;
     friend class Renderer;

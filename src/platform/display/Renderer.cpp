@@ -3,22 +3,13 @@
 #include "platform/display/BitmapCache.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Node.h"
-#include "platform/events/TurnBudget.h"
+#include "platform/display/StepRange.h"
 
 namespace velquo {
 namespace {
 
-/// As many runs of a thin line as a hand draws in a minute.
-constexpr std::size_t MAX_LIVE_STEPS = 64;
-
-QImage makeLayer(QSize size) {
-    QImage layer{size, QImage::Format_ARGB32_Premultiplied};
-    layer.fill(Qt::transparent);
-    return layer;
-}
-
 QImage paintSilhouette(const std::vector<QPainterPath>& outlines, QRect area) {
-    QImage image = makeLayer(area.size());
+    QImage image = Renderer::makeLayer(area.size());
     QPainter painter{&image};
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-area.topLeft());
@@ -52,6 +43,12 @@ Renderer::Renderer(QImage& image, QPoint origin, QRect area, QRect stageArea)
     : painter_(&image), origin_(origin), stageArea_(stageArea) {
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     setArea(area);
+}
+
+QImage Renderer::makeLayer(QSize size) {
+    QImage layer{size, QImage::Format_ARGB32_Premultiplied};
+    layer.fill(Qt::transparent);
+    return layer;
 }
 
 QRect Renderer::pixelsOf(const QRectF& deviceArea) {
@@ -265,174 +262,10 @@ void Renderer::collectOutlines(const Node& node, const QTransform& toDevice, std
 }
 
 void Renderer::paintCached(const Node& node, const QTransform& toDevice, double opacity) {
-    refreshCache(node, toDevice, stageArea_);
-    const BitmapCache& cache = *node.cache_;
-    blend(cache.image, cache.area.topLeft(), opacity);
-    // Children that are being taken in by turns show as far as they are taken in, and those above them not yet.
-    const Nodes children = node.children();
-    const Nodes live = !cache.takingIn        ? children.subspan(cache.childCount)
-                       : cache.topChildIsLive ? children.last(1)
-                                              : Nodes{};
-    paintChildren(live, toDevice, opacity);
-}
-
-Renderer::CacheProgress Renderer::refreshCache(const Node& node, const QTransform& toDevice, QRect stageArea,
-                                               const TurnBudget* budget) {
     BitmapCache& cache = *node.cache_;
-    const QRect needed = pixelsOf((node.transform().inverted() * toDevice).mapRect(node.extent())) & stageArea;
-    if (needed.isEmpty()) {
-        cache.takingIn = false;
-        return {};
-    }
-
-    Damage stale;
-    const bool moved = cache.image.isNull() || cache.transform != toDevice;
-    const bool rebuilt = moved || !cache.area.contains(needed);
-    if (rebuilt) {
-        // Content that has outgrown its image tends to go on growing.
-        cache.area = moved ? needed : stageArea;
-        cache.image = QImage{cache.area.size(), QImage::Format_ARGB32_Premultiplied};
-        cache.transform = toDevice;
-        // Painting it all again at once is what a moved picture costs anyway.
-        cache.childCount = 0;
-        cache.stepsOfNextChild = 0;
-        cache.takingIn = false;
-        cache.repaint.reset();
-        stale.add(cache.area);
-    }
-    for (const QRectF& area : std::exchange(cache.stale, {}))
-        stale.add(pixelsOf(toDevice.mapRect(area)) & cache.area);
-
-    const Nodes settled = node.children().first(node.children().size() - (cache.topChildIsLive ? 1 : 0));
-    if (stale.isEmpty() && !cache.repaint && cache.childCount == settled.size()) {
-        cache.takingIn = false;
-        cache.waitingChildren = 0;
-        return {};
-    }
-    Renderer renderer{cache.image, cache.area.topLeft(), cache.area, stageArea};
-    // What is painted again beneath other children waits for whoever works by turns, and shows once it is done.
-    if (!rebuilt && (budget || cache.takingIn)) {
-        if (!stale.isEmpty())
-            cache.repaintByTurns(std::exchange(stale, {}));
-    } else if (cache.repaint) {
-        stale.add(cache.repaint->areas);
-        cache.repaint.reset();
-    }
-    renderer.repaintAtOnce(node, cache, settled, toDevice, stale);
-    if (!budget) {
-        if (cache.takingIn)
-            return {.holdsAll = false, .painted = {}};
-        renderer.takeInChildren(cache, settled, toDevice);
-        return {};
-    }
-    CacheProgress progress;
-    if (cache.repaint && !renderer.repaintByTurns(node, cache, settled, toDevice, *budget, progress)) {
-        cache.takingIn = true;
-        progress.holdsAll = false;
-        return progress;
-    }
-    renderer.takeInChildrenByTurns(cache, settled, toDevice, *budget, progress);
-    return progress;
-}
-
-void Renderer::repaintAtOnce(const Node& node, const BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                             const Damage& stale) {
-    for (const QRectF& area : stale) {
-        setArea(area.toRect());
-        fillArea(Qt::transparent);
-        paintContent(node, toDevice, 1);
-        paintChildren(settled.first(cache.childCount), toDevice, 1);
-        if (cache.holdsPartOfNextChild())
-            paintSteps(*settled[cache.childCount], toDevice, 0, cache.stepsOfNextChild);
-    }
-    setArea(cache.area);
-}
-
-bool Renderer::repaintByTurns(const Node& node, BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                              const TurnBudget& budget, CacheProgress& progress) {
-    BitmapCache::Repaint& job = *cache.repaint;
-    if (!Renderer{job.layer, job.pixels.topLeft(), job.pixels, stageArea_}.paintRepaintSteps(node, cache, settled,
-                                                                                             toDevice, budget))
-        return false;
-    for (const QRectF& area : job.areas) {
-        setArea(area.toRect());
-        place({}, 1);
-        painter_.setCompositionMode(QPainter::CompositionMode_Source);
-        painter_.drawImage(job.pixels.topLeft(), job.layer);
-        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    setArea(cache.area);
-    progress.painted.add(job.areas);
-    cache.repaint.reset();
-    return true;
-}
-
-bool Renderer::paintRepaintSteps(const Node& node, BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                                 const TurnBudget& budget) {
-    BitmapCache::Repaint& job = *cache.repaint;
-    const std::size_t parts = 1 + cache.childCount + (cache.holdsPartOfNextChild() ? 1 : 0);
-    bool hasPainted = false;
-    for (; job.part < parts; ++job.part, job.step = 0) {
-        const Node* child = job.part > 0 ? settled[job.part - 1].get() : nullptr;
-        if (child && !pixelsOf(toDevice.mapRect(child->extent())).intersects(job.pixels))
-            continue;
-        const std::size_t steps = !child                         ? node.contentSteps()
-                                  : job.part <= cache.childCount ? stepsOf(*child)
-                                                                 : cache.stepsOfNextChild;
-        for (; job.step < steps; ++job.step) {
-            if (std::exchange(hasPainted, true) && budget.isSpent())
-                return false;
-            for (const QRectF& area : job.areas) {
-                setArea(area.toRect());
-                if (child)
-                    paintSteps(*child, toDevice, job.step, job.step + 1);
-                else
-                    paintContentSteps(node, toDevice, job.step, job.step + 1);
-            }
-        }
-    }
-    return true;
-}
-
-void Renderer::takeInChildren(BitmapCache& cache, Nodes settled, const QTransform& toDevice) {
-    if (cache.holdsPartOfNextChild()) {
-        paintSteps(*settled[cache.childCount], toDevice, cache.stepsOfNextChild, SIZE_MAX);
-        ++cache.childCount;
-        cache.stepsOfNextChild = 0;
-    }
-    paintChildren(settled.subspan(cache.childCount), toDevice, 1);
-    cache.childCount = settled.size();
-    cache.waitingChildren = 0;
-}
-
-void Renderer::takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                                     const TurnBudget& budget, CacheProgress& progress) {
-    // The damage of the stage tells of a child when it comes, so only those that an earlier turn left need telling.
-    const std::size_t waiting = cache.waitingChildren;
-    bool hasPainted = false;
-    for (; cache.childCount < settled.size(); ++cache.childCount, cache.stepsOfNextChild = 0) {
-        const Node& child = *settled[cache.childCount];
-        if (!cache.holdsPartOfNextChild())
-            cache.nextChildCovered = child.extent();
-        const std::size_t steps = stepsOf(child);
-        if (cache.childCount < waiting && cache.stepsOfNextChild < steps)
-            progress.painted.add(pixelsOf(toDevice.mapRect(cache.nextChildCovered)));
-        for (; cache.stepsOfNextChild < steps; ++cache.stepsOfNextChild) {
-            if (std::exchange(hasPainted, true) && budget.isSpent()) {
-                cache.takingIn = true;
-                cache.waitingChildren = settled.size();
-                progress.holdsAll = false;
-                return;
-            }
-            paintSteps(child, toDevice, cache.stepsOfNextChild, cache.stepsOfNextChild + 1);
-        }
-    }
-    cache.takingIn = false;
-    cache.waitingChildren = 0;
-}
-
-bool Renderer::paintsQuickly(const Node& node) {
-    return stepsOf(node) <= MAX_LIVE_STEPS;
+    cache.refresh(node, toDevice, stageArea_);
+    blend(cache.image(), cache.position(), opacity);
+    paintChildren(cache.liveChildren(node.children()), toDevice, opacity);
 }
 
 bool Renderer::paintsInSteps(const Node& node) {
@@ -459,16 +292,14 @@ void Renderer::paintSteps(const Node& node, const QTransform& parentToDevice, st
     const QTransform toDevice = node.transform() * parentToDevice;
     if (!toDevice.isInvertible())
         return;
-    std::size_t start = node.contentSteps();
-    if (first < start)
-        paintContentSteps(node, toDevice, first, std::min(last, start));
+    StepRange range{first, last};
+    if (const auto steps = range.nextPart(node.contentSteps()))
+        paintContentSteps(node, toDevice, steps->first(), steps->last());
     for (const auto& child : node.children()) {
-        if (start >= last)
+        if (range.isEmpty())
             return;
-        const std::size_t steps = stepsOf(*child);
-        if (first < start + steps)
-            paintSteps(*child, toDevice, first - std::min(first, start), last - start);
-        start += steps;
+        if (const auto steps = range.nextPart(stepsOf(*child)))
+            paintSteps(*child, toDevice, steps->first(), steps->last());
     }
 }
 
@@ -482,6 +313,13 @@ void Renderer::paintContentSteps(const Node& node, const QTransform& toDevice, s
 void Renderer::blend(const QImage& layer, QPoint position, double opacity) {
     place({}, opacity);
     painter_.drawImage(position, layer);
+}
+
+void Renderer::replaceArea(const QImage& layer, QPoint position) {
+    place({}, 1);
+    painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    painter_.drawImage(position, layer);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
 void Renderer::place(const QTransform& toDevice, double opacity) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/display/Damage.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -13,9 +11,7 @@
 
 namespace velquo {
 
-struct BitmapCache;
 class Node;
-class TurnBudget;
 
 /// Paints nodes into one area of an image, skipping those that lie outside it.
 ///
@@ -38,47 +34,32 @@ public:
     /// The pixels that painting the area may touch, soft edges and hairlines included.
     static QRect pixelsOf(const QRectF& deviceArea);
 
-    /// Whether the node is painted in few enough steps to be painted live, on every painting of its area.
-    static bool paintsQuickly(const Node& node);
+    /// A transparent image to paint into.
+    static QImage makeLayer(QSize size);
 
-    /// What bringing a bitmap cache up to date did that its node's damage does not tell.
-    struct CacheProgress {
-        bool holdsAll = true; ///< Every child that is not live is in the image.
-        Damage painted;       ///< Where it took in children by turns, in device space.
-    };
+    // For a bitmap cache, which paints its image part by part
 
-    /// Brings the node's bitmap cache up to date as painting the stage would, without painting anything else. With a
-    /// budget it takes in new children step by step while the budget lasts, and leaves the rest for later calls.
-    static CacheProgress refreshCache(const Node& node, const QTransform& toDevice, QRect stageArea,
-                                      const TurnBudget* budget = nullptr);
-
-private:
     using Nodes = std::span<const std::shared_ptr<Node>>;
+
+    /// Cuts painting to the area, within that of the image.
+    void setArea(QRect area);
+    void paintContent(const Node& node, const QTransform& toDevice, double opacity);
+    void paintChildren(Nodes children, const QTransform& toDevice, double opacity);
+    /// Replaces the pixels of the area with those of the layer, which lies at `position`.
+    void replaceArea(const QImage& layer, QPoint position);
 
     /// A node with effects of its own, or hidden, is painted in one step or none.
     static std::size_t stepsOf(const Node& node);
-    static bool paintsInSteps(const Node& node);
     /// Paints steps `first` to before `last` of the node, at full opacity, as `paintNode` would paint all of them.
     void paintSteps(const Node& node, const QTransform& parentToDevice, std::size_t first, std::size_t last);
     void paintContentSteps(const Node& node, const QTransform& toDevice, std::size_t first, std::size_t last);
-    void repaintAtOnce(const Node& node, const BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                       const Damage& stale);
-    /// Whether the repaint is done and has replaced its areas.
-    bool repaintByTurns(const Node& node, BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                        const TurnBudget& budget, CacheProgress& progress);
-    /// Whether all steps of the repaint are in its layer.
-    bool paintRepaintSteps(const Node& node, BitmapCache& cache, Nodes settled, const QTransform& toDevice,
-                           const TurnBudget& budget);
-    void takeInChildren(BitmapCache& cache, Nodes settled, const QTransform& toDevice);
-    void takeInChildrenByTurns(BitmapCache& cache, Nodes settled, const QTransform& toDevice, const TurnBudget& budget,
-                               CacheProgress& progress);
 
+private:
+    static bool paintsInSteps(const Node& node);
     void paintNode(const Node& node, const QTransform& parentToDevice, double opacity);
     void paintWithEffects(const Node& node, const QTransform& parentToDevice, double opacity);
     void paintWindowed(const Node& node, const QTransform& toDevice, double opacity);
     void paintThroughTurnedWindow(const Node& node, const QTransform& toDevice, double opacity);
-    void paintContent(const Node& node, const QTransform& toDevice, double opacity);
-    void paintChildren(Nodes children, const QTransform& toDevice, double opacity);
     void paintCached(const Node& node, const QTransform& toDevice, double opacity);
     /// Paints the node as it is, filling the area with `background` first where no child hides it.
     void paintUncached(const Node& node, const QTransform& toDevice, double opacity, std::optional<QColor> background);
@@ -94,7 +75,6 @@ private:
     void fillRegion(const QRegion& region, QColor color);
     void blend(const QImage& layer, QPoint position, double opacity);
     void place(const QTransform& toDevice, double opacity);
-    void setArea(QRect area);
 
     static QImage paintMask(const Node& node, const QTransform& parentToDevice, QRect area);
     static std::optional<QRect> rectangleOfMask(const Node& node, const QTransform& parentToDevice);

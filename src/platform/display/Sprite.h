@@ -15,7 +15,7 @@ public:
 protected:
     QRectF contentBounds() const override { return graphics_.bounds(); }
     void paintContent(QPainter& painter) const override { graphics_.paint(painter); }
-    std::size_t contentSteps() const override { return graphics_.paintSteps(); }
+    std::size_t contentSteps() const override { return graphics_.stepCount(); }
     void paintContentSteps(QPainter& painter, std::size_t first, std::size_t last) const override {
         graphics_.paintSteps(painter, first, last);
     }

@@ -57,7 +57,7 @@ bool Stage::renderCache(Node& node, const TurnBudget* budget) {
     for (const Node* above = &node; above != this; above = above->parent_) {
         if (!above || !above->isShown() || (above != &node && (above->cacheAsBitmap() || !above->filters_.empty()))) {
             // The painting of the stage takes in whatever is left, and shows it.
-            if (std::exchange(node.cache_->takingIn, false))
+            if (node.cache_->stopTakingIn())
                 node.markChanged();
             return true;
         }
@@ -67,7 +67,7 @@ bool Stage::renderCache(Node& node, const TurnBudget* budget) {
     const QTransform parentToStage = node.parent_->globalTransform();
     for (const QRectF& area : damage)
         collected_.add(parentToStage.mapRect(area));
-    const auto progress = Renderer::refreshCache(node, node.globalTransform(), image_.rect(), budget);
+    const auto progress = node.cache_->refresh(node, node.globalTransform(), image_.rect(), budget);
     if (!progress.painted.isEmpty()) {
         collected_.add(progress.painted);
         rootChanged();

@@ -78,15 +78,15 @@ bool Stroke::isTranslucent(const QPainter& painter) const {
     return color_.alpha() < 255 || painter.opacity() < 1;
 }
 
-std::size_t Stroke::paintSteps() const {
+std::size_t Stroke::stepCount() const {
     return runs_.size();
 }
 
 void Stroke::paintSteps(QPainter& painter, std::size_t first, std::size_t last) const {
-    last = std::min(last, paintSteps());
+    last = std::min(last, stepCount());
     if (first >= last)
         return;
-    if (first == 0 && last == paintSteps()) {
+    if (first == 0 && last == stepCount()) {
         paint(painter);
         return;
     }

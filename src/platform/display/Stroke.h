@@ -30,7 +30,7 @@ public:
     /// Each run is a step, and steps from `first` to before `last` are painted on top of those before them, at full
     /// opacity. An opaque pen paints its runs one after another anyway; a translucent one paints them into a layer
     /// that it keeps until the last step blends it in.
-    std::size_t paintSteps() const;
+    std::size_t stepCount() const;
     void paintSteps(QPainter& painter, std::size_t first, std::size_t last) const;
 
 private:

@@ -236,9 +236,11 @@ TEST_F(PaintingTest, AKeptPictureTakesInACostlyDrawingAStepATurnAndEndsAsIfPaint
         board->setScale(1.3);
         board->addChild(makeBox({10, 10, 100, 100}));
         QImage withoutLine = picture();
-        const auto line = board->addChild(make<Sprite>())->addChild(make<Shape>());
+        const auto drawing = board->addChild(make<Sprite>());
+        const auto line = drawing->addChild(make<Shape>());
         line->graphics().lineStyle(thickness, random() & 0xFFFFFF, alpha);
         drawLine(line->graphics(), scribble(random, {200, 200}, 1500));
+        drawing->addChild(makeBox({100, 100, 50, 50}))->setVisible(false);
         return Board{board, line, withoutLine};
     };
     using Change = std::function<void(const Board&)>;
@@ -255,6 +257,12 @@ TEST_F(PaintingTest, AKeptPictureTakesInACostlyDrawingAStepATurnAndEndsAsIfPaint
          [](const Board& drawn) { drawn.board->addChildAt(makeBox({0, 0, 230, 230}, 0x00FF00), 1); }},
         {"it changes", 12, 0.5, [](const Board& drawn) { drawn.line->graphics().lineTo(280, 10); }},
         {"it leaves", 30, 1, [](const Board& drawn) { drawn.line->parent()->removeFromParent(); }},
+        // Whoever took it in by turns may be gone, so the next painting takes in the rest at once.
+        {"the board moves among its siblings", 30, 1,
+         [&](const Board& drawn) {
+             stage->addChildAt(make<Sprite>(), 0);
+             stage->setChildIndex(drawn.board, 0);
+         }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
