@@ -79,31 +79,5 @@ TEST_F(KxCoreTest, DeferredCallsFoldIntoOnePassThatAlsoRunsWhatTheyQueue) {
     EXPECT_EQ(sprite->redraws, 2);
 }
 
-TEST_F(KxCoreTest, StepsThatWaitForAPaintingComeAfterItEachInAPassOfItsOwn) {
-    std::vector<std::string> order;
-    KxApp::render().callAfterRender([&] {
-        order.emplace_back("first");
-        post([&] { order.emplace_back("posted by the first"); });
-    });
-    KxApp::render().callAfterRender([&] { order.emplace_back("second"); });
-    stage->render();
-    EXPECT_TRUE(order.empty());
-
-    test::settle();
-    EXPECT_THAT(order, testing::ElementsAre("first", "posted by the first", "second"));
-}
-
-TEST_F(KxCoreTest, AStepAskedForAgainWhileItWaitsForAPaintingRunsOnce) {
-    const Callback<> redraw{sprite.get(), &CountingSprite::redraw};
-    KxApp::render().callAfterRender([] {});
-    KxApp::render().callAfterRender(redraw);
-    stage->render();
-    // The first runs in a pass of its own, and the second still waits.
-    KxApp::render().callAfterRender(redraw);
-    stage->render();
-    test::settle();
-    EXPECT_EQ(sprite->redraws, 1);
-}
-
 } // namespace
 } // namespace velquo

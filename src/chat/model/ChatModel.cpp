@@ -1,8 +1,6 @@
 #include "chat/model/ChatModel.h"
 
 #include "platform/device/System.h"
-#include "platform/events/EventLoop.h"
-#include "platform/events/TurnBudget.h"
 #include "platform/time/Timer.h"
 
 namespace velquo {
@@ -33,8 +31,7 @@ void ChatModel::addChatData(const ChatVO& message) {
         return;
     // Packing takes a fraction of a millisecond, which a burst of long messages in one turn would add up.
     waitingToPack_.push_back(messages_.size() - 1);
-    if (waitingToPack_.size() == 1)
-        post({this, &ChatModel::packWaiting});
+    packing_.askForTurn();
     reclaimOnceQuiet();
 }
 
@@ -43,16 +40,9 @@ void ChatModel::clear() {
     waitingToPack_.clear();
 }
 
-void ChatModel::packWaiting() {
-    const TurnBudget budget;
-    while (!waitingToPack_.empty()) {
-        pack(messages_[waitingToPack_.front()]);
-        waitingToPack_.pop_front();
-        if (budget.isSpent())
-            break;
-    }
-    if (!waitingToPack_.empty())
-        post({this, &ChatModel::packWaiting});
+void ChatModel::packNext() {
+    pack(messages_[waitingToPack_.front()]);
+    waitingToPack_.pop_front();
 }
 
 void ChatModel::reclaimOnceQuiet() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/model/IChatModel.h"
+#include "platform/events/WorkByTurns.h"
 #include "platform/wiring/Actor.h"
 
 #include <QByteArray>
@@ -29,14 +30,17 @@ private:
 
     static void pack(Kept& kept);
     [[nodiscard]] static ChatVO unpacked(const Kept& kept);
-    /// Packs the long messages that have come since the last turn, a few a turn.
-    void packWaiting();
+    /// Packs the oldest long message that is still unpacked.
+    void packNext();
+    [[nodiscard]] bool isPacking() const { return !waitingToPack_.empty(); }
     void reclaimOnceQuiet();
     void reclaimMemory();
 
     std::vector<Kept> messages_;
     /// Where the long messages that are still unpacked stand in `messages_`, oldest first.
     std::deque<std::size_t> waitingToPack_;
+    /// Packs the long messages that have come since the last turn, a few a turn.
+    WorkByTurns packing_{this, &ChatModel::packNext, &ChatModel::isPacking, NextTurn::NextPass};
 };
 
 } // namespace velquo

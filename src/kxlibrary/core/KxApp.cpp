@@ -2,6 +2,7 @@
 
 #include "kxlibrary/managers/DomainClass.h"
 #include "platform/display/Stage.h"
+#include "platform/events/WorkByTurns.h"
 
 namespace velquo {
 namespace {
@@ -25,6 +26,10 @@ std::shared_ptr<Stage> KxStage::stage() {
 
 void KxStage::setStage(Stage* stage) {
     theStage = stage ? shared(stage) : nullptr;
+    // Work that waits for the screen's next painting waits for this stage's.
+    WorkByTurns::setScreen(stage ? Callback<>{stage, &Stage::requestRender} : Callback<>{});
+    if (stage)
+        stage->addEventListener(NodeEvent::RENDER, stage, [] { WorkByTurns::screenPainting(); });
 }
 
 void KxApp::shutDown() {

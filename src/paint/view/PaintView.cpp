@@ -2,7 +2,6 @@
 
 #include "app/resources/VqResUtils.h"
 #include "configs/layout/VqUILayoutManager.h"
-#include "kxlibrary/core/KxApp.h"
 #include "paint/tools/DrawTool.h"
 #include "paint/tools/PaintSprite.h"
 #include "paint/view/PaintToolView.h"
@@ -94,7 +93,7 @@ void PaintView::paintChangle(std::span<const PaintVO> records) {
     const bool wasDrawing = isDrawing();
     pending_.insert(pending_.end(), records.begin(), records.end());
     if (!wasDrawing)
-        drawPending();
+        drawing_.takeTurnNow();
 }
 
 /// Until the changes from elsewhere are drawn, the own ones wait behind them, so that the objects lie in the order of
@@ -106,19 +105,14 @@ void PaintView::show(PaintVO record) {
         pending_.push_back(std::move(record));
 }
 
-void PaintView::drawPending() {
+void PaintView::drawNext() {
+    if (!isPainting_)
+        drawPiece();
+    // Each part is painted into the canvas's picture before more is drawn, so that the budget holds the painting too,
+    // also of a single costly object; the screen is painted once, after this turn.
     const TurnBudget budget;
     Stage* root = stage();
-    do {
-        if (!isPainting_)
-            drawPiece();
-        // Each part is painted into the canvas's picture before more is drawn, so that the budget holds the painting
-        // too, also of a single costly object; the screen is painted once, after this turn.
-        isPainting_ = root && !root->renderCache(*this, &budget);
-    } while (isDrawing() && !budget.isSpent());
-    // After the turn that paints the last part.
-    if (isDrawing())
-        KxApp::render().callAfterRender({this, &PaintView::drawPending});
+    isPainting_ = root && !root->renderCache(*this, &budget);
 }
 
 void PaintView::drawPiece() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "paint/Brush.h"
+#include "platform/events/WorkByTurns.h"
 #include "ui/VqSprite.h"
 
 #include <deque>
@@ -61,7 +62,8 @@ private:
     void commitChange(PaintVO record);
 
     void show(PaintVO record);
-    void drawPending();
+    /// Draws the next part of the pending changes, or paints more of what is drawn into the canvas's picture.
+    void drawNext();
     void drawPiece();
     void drawRecord(const PaintVO& record);
     void showStyleIfSelected(const PaintVO& record);
@@ -76,6 +78,8 @@ private:
 
     std::deque<PaintVO> pending_;
     bool isPainting_ = false; ///< The canvas's picture is still taking in what is drawn.
+    /// Each turn after the painting of the one before.
+    WorkByTurns drawing_{this, &PaintView::drawNext, &PaintView::isDrawing, NextTurn::AfterPainting};
 };
 
 } // namespace velquo

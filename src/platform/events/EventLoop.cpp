@@ -4,7 +4,9 @@
 #include "platform/events/HandedOver.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
+#include <deque>
 #include <utility>
 
 namespace velquo {
@@ -12,12 +14,64 @@ namespace {
 
 ExceptionReporter exceptionReporter;
 
+/// The calls that the application thread has posted, and where its loop stands.
+struct Passes {
+    std::deque<Callback<>> queued;
+    /// Goes up as a pass begins and as it ends.
+    std::uint64_t turn = 0;
+    bool isRunning = false;
+    bool isAskedFor = false;
+    /// Whose event queue carries the passes; its end drops what is still queued.
+    const QCoreApplication* application = nullptr;
+};
+
+Passes passes;
+
+void runPass();
+
+void askForPass(QCoreApplication& application) {
+    if (std::exchange(passes.isAskedFor, true))
+        return;
+    if (std::exchange(passes.application, &application) != &application)
+        qAddPostRoutine([] { passes = {}; });
+    QMetaObject::invokeMethod(&application, &runPass, Qt::QueuedConnection);
+}
+
+void runPass() {
+    passes.isAskedFor = false;
+    ++passes.turn;
+    passes.isRunning = true;
+    for (const Callback<>& call : std::exchange(passes.queued, {}))
+        guarded(call);
+    passes.isRunning = false;
+    ++passes.turn;
+    if (!passes.queued.empty())
+        askForPass(*QCoreApplication::instance());
+}
+
 } // namespace
 
 void post(Callback<> call) {
-    if (QCoreApplication* application = QCoreApplication::instance())
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    if (QThread::currentThread() != application->thread()) {
         QMetaObject::invokeMethod(application, HandedOver([call = std::move(call)] { guarded(call); }),
                                   Qt::QueuedConnection);
+        return;
+    }
+    passes.queued.push_back(std::move(call));
+    // A running pass asks for the next one as it ends.
+    if (!passes.isRunning)
+        askForPass(*application);
+}
+
+std::uint64_t currentTurn() {
+    return passes.turn;
+}
+
+bool isInPass() {
+    return passes.isRunning;
 }
 
 void guarded(const std::function<void()>& call) {

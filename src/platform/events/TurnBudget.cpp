@@ -6,18 +6,20 @@ namespace velquo {
 
 void TurnBudget::setAllowance(Allowance allowance) {
     allowance_ = allowance;
-    passEnd_.reset();
+    turnEnd_.reset();
 }
 
-TurnBudget::Steady::time_point TurnBudget::endOfThisPass() {
+TurnBudget::Steady::time_point TurnBudget::endOfThisTurn() {
     if (allowance_ == Allowance::max())
         return Steady::time_point::max();
-    if (!passEnd_) {
-        passEnd_ = Steady::now() + allowance_;
-        // What is posted while a pass runs comes in the next one, so this marks where the pass ends.
-        post([] { passEnd_.reset(); });
+    if (!turnEnd_ || turnOfEnd_ != currentTurn()) {
+        turnEnd_ = Steady::now() + allowance_;
+        turnOfEnd_ = currentTurn();
+        // Between two passes the turn lasts until the next one begins, so one must come.
+        if (!isInPass())
+            post([] {});
     }
-    return *passEnd_;
+    return *turnEnd_;
 }
 
 } // namespace velquo

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace velquo {
 
@@ -19,9 +21,26 @@ public:
     /// Well under half a frame: a step may overrun it, and input and painting need the rest.
     static constexpr Allowance DEFAULT_ALLOWANCE = std::chrono::milliseconds{6};
 
-    TurnBudget() : end_(endOfThisPass()) {}
+    /// The steps of one piece of work within a budget: the first may always go, the others while the budget lasts.
+    ///
+    ///     for (auto steps = budget.steps(); hasMore() && steps.next();)
+    ///         takeOne();
+    class Steps {
+    public:
+        explicit Steps(const TurnBudget& budget) : budget_(budget) {}
+
+        /// Whether another step may be taken now.
+        [[nodiscard]] bool next() { return std::exchange(isFirst_, false) || !budget_.isSpent(); }
+
+    private:
+        const TurnBudget& budget_;
+        bool isFirst_ = true;
+    };
+
+    TurnBudget() : end_(endOfThisTurn()) {}
 
     [[nodiscard]] bool isSpent() const { return Steady::now() >= end_; }
+    [[nodiscard]] Steps steps() const { return Steps{*this}; }
 
     /// For the passes from now on. Zero lets each turn do a single step, which tests use to follow the steps;
     /// `Allowance::max()` does all of the work in one turn.
@@ -30,10 +49,11 @@ public:
 private:
     using Steady = std::chrono::steady_clock;
 
-    static Steady::time_point endOfThisPass();
+    static Steady::time_point endOfThisTurn();
 
     static inline Allowance allowance_ = DEFAULT_ALLOWANCE;
-    static inline std::optional<Steady::time_point> passEnd_;
+    static inline std::optional<Steady::time_point> turnEnd_;
+    static inline std::uint64_t turnOfEnd_ = 0;
     Steady::time_point end_;
 };
 

@@ -301,8 +301,8 @@ bool TextLayout::layOutWithin(const TurnBudget& budget, double y) const {
         return true;
     }
     const auto isDone = [&] { return !source_ || (!lines_.empty() && lines_.back().bottom() > y); };
-    while (!isDone()) {
-        if (!addNextLine() || budget.isSpent())
+    for (auto steps = budget.steps(); !isDone() && steps.next();) {
+        if (!addNextLine())
             break;
     }
     return isDone();

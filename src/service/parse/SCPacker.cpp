@@ -2,7 +2,6 @@
 
 #include "app/log/Logger.h"
 #include "platform/events/EventLoop.h"
-#include "platform/events/TurnBudget.h"
 #include "service/parse/records/PackCmdInVO.h"
 
 namespace velquo {
@@ -56,11 +55,11 @@ StreamState SCPacker::unpack(const QByteArray& chunk) {
         ready_.push_back(std::move(*frame));
     if (reassembler_.isBroken()) {
         // What came before the break is handled before the connection ends.
-        while (!ready_.empty())
-            routeReady();
+        while (hasReady())
+            routeNext();
         return StreamState::BROKEN;
     }
-    routeReady();
+    routing_.takeTurnNow();
     return StreamState::INTACT;
 }
 
@@ -69,18 +68,10 @@ void SCPacker::reset() {
     ready_.clear();
 }
 
-void SCPacker::routeReady() {
-    isRoutingPosted_ = false;
-    const TurnBudget budget;
-    while (!ready_.empty()) {
-        ByteUnPackData frame = std::move(ready_.front());
-        ready_.pop_front();
-        route(frame);
-        if (budget.isSpent())
-            break;
-    }
-    if (!ready_.empty() && !std::exchange(isRoutingPosted_, true))
-        post({this, &SCPacker::routeReady});
+void SCPacker::routeNext() {
+    ByteUnPackData frame = std::move(ready_.front());
+    ready_.pop_front();
+    route(frame);
 }
 
 void SCPacker::route(ByteUnPackData& frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/WorkByTurns.h"
 #include "platform/wiring/Actor.h"
 #include "service/parse/FrameReassembler.h"
 #include "service/parse/IPacker.h"
@@ -22,8 +23,8 @@ public:
     [[nodiscard]] ModulePacker* getPacker(PackModuleType module);
 
 private:
-    /// Routes the frames that have come while the turn's budget lasts, and the rest in later turns.
-    void routeReady();
+    void routeNext();
+    [[nodiscard]] bool hasReady() const { return !ready_.empty(); }
     void route(ByteUnPackData& frame);
 
     Inject<IMeetingModel> meetingModel{this};
@@ -39,7 +40,8 @@ private:
     FrameReassembler reassembler_;
     /// Complete frames that wait for their turn, in the order of the stream.
     std::deque<ByteUnPackData> ready_;
-    bool isRoutingPosted_ = false;
+    /// Routes the frames that have come while the turn's budget lasts, and the rest in later turns.
+    WorkByTurns routing_{this, &SCPacker::routeNext, &SCPacker::hasReady, NextTurn::NextPass};
 };
 
 } // namespace velquo

@@ -1,7 +1,6 @@
 #include "view/left/LeftGroupView.h"
 
 #include "kxlibrary/core/KxApp.h"
-#include "platform/events/TurnBudget.h"
 #include "platform/time/Tween.h"
 #include "session/user/IUserModel.h"
 #include "session/user/UserEvent.h"
@@ -78,24 +77,13 @@ void LeftGroupView::updateUser(const std::vector<std::shared_ptr<UserVO>>& list,
     while (filled_ < std::min(users_.size(), tilesInView()))
         fillTile(filled_++);
     restack();
-    if (filled_ < users_.size())
-        continueLater();
+    shares_.askForTurn();
 }
 
 std::size_t LeftGroupView::tilesInView() const {
     const double tileHeight = tiles_.empty() ? 0 : tiles_.front()->uiHeight();
     const double listHeight = uiHeight() - (teacherId_ ? uiWidth() : 0);
     return tileHeight > 0 ? static_cast<std::size_t>(std::ceil(listHeight / tileHeight)) : 1;
-}
-
-void LeftGroupView::fillTiles() {
-    const TurnBudget budget;
-    while (filled_ < users_.size()) {
-        fillTile(filled_++);
-        if (budget.isSpent())
-            break;
-    }
-    restack();
 }
 
 void LeftGroupView::fillTile(std::size_t index) {
@@ -134,35 +122,22 @@ void LeftGroupView::goBackMainRoom() {
     users_.clear();
     filled_ = 0;
     // Nobody sees them any more, so their teardown waits until the room's own work is done.
-    if (!buried_.empty())
-        continueLater();
+    shares_.askForTurn();
 }
 
-void LeftGroupView::buryTiles() {
-    const TurnBudget budget;
-    while (!buried_.empty()) {
+void LeftGroupView::takeShare() {
+    if (!buried_.empty()) {
         buried_.back()->destroy();
         buried_.pop_back();
-        if (budget.isSpent())
-            break;
-    }
-}
-
-void LeftGroupView::continueLater() {
-    // The screen that shows the last share is painted in a turn of its own, not on top of the next share.
-    KxApp::render().callAfterRender({this, &LeftGroupView::continueWork});
-}
-
-void LeftGroupView::continueWork() {
-    if (destroyed())
         return;
-    // One share a turn, of the one work or of the other.
-    if (!buried_.empty())
-        buryTiles();
-    else if (filled_ < users_.size())
-        fillTiles();
-    if (!buried_.empty() || filled_ < users_.size())
-        continueLater();
+    }
+    fillTile(filled_++);
+    isRestackDue_ = true;
+}
+
+void LeftGroupView::endShares() {
+    if (std::exchange(isRestackDue_, false))
+        restack();
 }
 
 void LeftGroupView::destroy() {

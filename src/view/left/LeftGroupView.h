@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/events/WorkByTurns.h"
 #include "platform/wiring/Mediator.h"
 #include "ui/VqSprite.h"
 
@@ -34,11 +35,11 @@ private:
     void restack();
     void redrawList();
     std::size_t tilesInView() const;
-    void fillTiles();
     void fillTile(std::size_t index);
-    void buryTiles();
-    void continueLater();
-    void continueWork();
+    /// Destroys a buried tile, or else fills the next tile.
+    void takeShare();
+    [[nodiscard]] bool hasShares() const { return !destroyed() && (!buried_.empty() || filled_ < users_.size()); }
+    void endShares();
 
     std::optional<int> teacherId_;
     std::shared_ptr<LeftGroupTeacherView> teacherTile_;
@@ -53,6 +54,10 @@ private:
     int ownUserId_ = 0;
     /// Tiles that have left the column and are still to be destroyed.
     std::vector<std::shared_ptr<LeftGroupUserView>> buried_;
+    bool isRestackDue_ = false;
+    /// The screen that shows the last share is painted in a turn of its own, not on top of the next share.
+    WorkByTurns shares_{this, &LeftGroupView::takeShare, &LeftGroupView::hasShares, NextTurn::AfterPainting,
+                        &LeftGroupView::endShares};
 };
 
 /// Fills the column while the own user is in a group room.

@@ -2,7 +2,6 @@
 
 #include "chat/richtext/RichTextArea.h"
 #include "configs/layout/VqUILayoutManager.h"
-#include "kxlibrary/core/KxApp.h"
 #include "platform/display/Stage.h"
 #include "platform/events/TurnBudget.h"
 #include "platform/time/Frames.h"
@@ -61,23 +60,17 @@ bool VQChatBalloonView::layOutWithin(const TurnBudget& budget) const {
 
 void VqChatBalloonAnimatedView::show(BalloonColor color, const ChatVO& message) {
     body_ = addChild(make<VQChatBalloonView>());
+    isLaidOut_ = false;
     body_->setData(color, message);
     body_->moveto(layout.getBalloonMinX() + QRandomGenerator::global()->bounded(START_SPREAD), layout.getBalloonY());
     body_->setVisible(false);
-    layOutLater();
-}
-
-void VqChatBalloonAnimatedView::layOutLater() {
-    KxApp::render().callAfterRender({this, &VqChatBalloonAnimatedView::layOut});
+    layingOut_.askForTurn();
 }
 
 void VqChatBalloonAnimatedView::layOut() {
-    if (destroyed())
+    isLaidOut_ = body_->layOutWithin(TurnBudget{});
+    if (!isLaidOut_)
         return;
-    if (!body_->layOutWithin(TurnBudget{})) {
-        layOutLater();
-        return;
-    }
     body_->setVisible(true);
     addFrameListener({this, &VqChatBalloonAnimatedView::drift});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/ChatVO.h"
+#include "platform/events/WorkByTurns.h"
 #include "ui/VqSprite.h"
 
 namespace velquo {
@@ -28,15 +29,18 @@ public:
     void destroy() override;
 
 private:
-    /// In turns of their own, since a long text's first lines may take much of a frame: the balloon shows once they
-    /// are laid out, and then starts to move.
-    void layOutLater();
+    /// Lays out more of the text's first lines; once they are, the balloon shows and starts to move.
     void layOut();
+    [[nodiscard]] bool isLayingOut() const { return body_ && !isLaidOut_ && !destroyed(); }
     void drift();
 
     std::shared_ptr<VQChatBalloonView> body_;
+    bool isLaidOut_ = false;
     /// Pixels a frame, to the right.
     double sidewaysSpeed_ = 2;
+    /// In turns of their own, since a long text's first lines may take much of a frame.
+    WorkByTurns layingOut_{this, &VqChatBalloonAnimatedView::layOut, &VqChatBalloonAnimatedView::isLayingOut,
+                           NextTurn::AfterPainting};
 };
 
 } // namespace velquo

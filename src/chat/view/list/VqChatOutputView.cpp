@@ -86,35 +86,20 @@ void VqChatOutputView::queue(const ChatShowVO& record) {
         isLaidOut_ = false;
     }
     queued_.push_back(record);
-    buildLater();
+    listing_.askForTurn();
 }
 
-void VqChatOutputView::buildLater() {
-    // In a turn of its own, after the painting of the step before: each of them may take half a frame.
-    KxApp::render().callAfterRender({this, &VqChatOutputView::showQueued});
-}
-
-void VqChatOutputView::showQueued() {
-    // A new list may have emptied the queue since this was asked for.
-    if (queued_.empty() || destroyed())
-        return;
-    // Each step is done whole: filling an item, laying out some of its text, or placing it in the list.
-    const TurnBudget budget;
-    do {
-        if (!building_) {
-            building_ = makeItem(queued_.front().contentType);
-            building_->update(queued_.front());
-        } else if (!isLaidOut_) {
-            isLaidOut_ = building_->layOutWithin(budget);
-        } else {
-            show(std::exchange(building_, nullptr), queued_.front());
-            queued_.pop_front();
-            isLaidOut_ = false;
-        }
-    } while (!queued_.empty() && !destroyed() && !budget.isSpent());
-    // In a later turn, after the input and the screen have had theirs.
-    if (!queued_.empty() && !destroyed())
-        buildLater();
+void VqChatOutputView::buildNext() {
+    if (!building_) {
+        building_ = makeItem(queued_.front().contentType);
+        building_->update(queued_.front());
+    } else if (!isLaidOut_) {
+        isLaidOut_ = building_->layOutWithin(TurnBudget{});
+    } else {
+        show(std::exchange(building_, nullptr), queued_.front());
+        queued_.pop_front();
+        isLaidOut_ = false;
+    }
 }
 
 void VqChatOutputView::relist() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/ChatVO.h"
+#include "platform/events/WorkByTurns.h"
 #include "ui/VqSprite.h"
 
 #include <deque>
@@ -44,8 +45,10 @@ private:
     bool passesFilter(const ChatShowVO& record) const;
     void show(const std::shared_ptr<IChatItemView>& item, const ChatShowVO& record);
     void queue(const ChatShowVO& record);
-    void showQueued();
-    void buildLater();
+    /// Does the next step of the first queued message whole: filling its item, laying out some of its text, or placing
+    /// it in the list.
+    void buildNext();
+    [[nodiscard]] bool hasQueued() const { return !queued_.empty() && !destroyed(); }
     void relist();
     void redraw();
 
@@ -60,6 +63,8 @@ private:
     int unreadCount_ = 0;
     std::shared_ptr<VqScrollList> scrollList_;
     std::shared_ptr<VqVBox> box_;
+    /// In turns of their own, after the painting of the step before: each step may take half a frame.
+    WorkByTurns listing_{this, &VqChatOutputView::buildNext, &VqChatOutputView::hasQueued, NextTurn::AfterPainting};
 };
 
 } // namespace velquo
