@@ -188,13 +188,13 @@ bool BitmapCache::paintRepaintSteps(const Pass& pass, const TurnBudget& budget) 
     Repaint& job = *repaint_;
     Renderer renderer{job.layer, job.pixels.topLeft(), job.pixels, pass.stageArea};
     const std::size_t parts = 1 + childCount_ + (holdsPartOfNextChild() ? 1 : 0);
-    bool hasPainted = false;
+    auto steps = budget.steps();
     for (; job.part < parts; ++job.part, job.step = 0) {
         const Node* child = nodeOfPart(pass, job.part);
         if (child && !Renderer::pixelsOf(pass.toDevice.mapRect(child->extent())).intersects(job.pixels))
             continue;
-        for (const std::size_t steps = stepsOfPart(pass, job.part); job.step < steps; ++job.step) {
-            if (std::exchange(hasPainted, true) && budget.isSpent())
+        for (const std::size_t partSteps = stepsOfPart(pass, job.part); job.step < partSteps; ++job.step) {
+            if (!steps.next())
                 return false;
             for (const QRectF& area : job.areas) {
                 renderer.setArea(area.toRect());
@@ -221,16 +221,16 @@ std::size_t BitmapCache::stepsOfPart(const Pass& pass, std::size_t part) const {
 void BitmapCache::takeInChildrenByTurns(const Pass& pass, const TurnBudget& budget, Progress& progress) {
     // The damage of the stage tells of a child when it comes, so only those that an earlier turn left need telling.
     const std::size_t waiting = waitingChildren_;
-    bool hasPainted = false;
+    auto steps = budget.steps();
     for (; childCount_ < pass.settled.size(); ++childCount_, stepsOfNextChild_ = 0) {
         const Node& child = *pass.settled[childCount_];
         if (!holdsPartOfNextChild())
             nextChildCovered_ = child.extent();
-        const std::size_t steps = Renderer::stepsOf(child);
-        if (childCount_ < waiting && stepsOfNextChild_ < steps)
+        const std::size_t childSteps = Renderer::stepsOf(child);
+        if (childCount_ < waiting && stepsOfNextChild_ < childSteps)
             progress.painted.add(Renderer::pixelsOf(pass.toDevice.mapRect(nextChildCovered_)));
-        for (; stepsOfNextChild_ < steps; ++stepsOfNextChild_) {
-            if (std::exchange(hasPainted, true) && budget.isSpent()) {
+        for (; stepsOfNextChild_ < childSteps; ++stepsOfNextChild_) {
+            if (!steps.next()) {
                 takingIn_ = true;
                 waitingChildren_ = pass.settled.size();
                 progress.holdsAll = false;
