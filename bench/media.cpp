@@ -1,8 +1,12 @@
-// Live media from this client through nginx back to it, with a PulseAudio null sink as the loudspeaker, and HLS
-// playback. All of it runs in real time; the results are the counters.
+// Live media from this client through nginx back to it, with a PulseAudio null sink as the loudspeaker, HLS
+// playback, and the whole client in a class whose nginx restarts. All of it runs in real time; the results are the
+// counters.
 
 #include "bench/support/Figures.h"
 #include "bench/support/Measuring.h"
+#include "media/stream/IStreamModel.h"
+#include "media/stream/Stream.h"
+#include "media/stream/StreamUtil.h"
 #include "platform/base/Concat.h"
 #include "platform/device/Settings.h"
 #include "platform/display/Stage.h"
@@ -16,6 +20,9 @@
 #include "platform/media/capture/MicrophoneCapture.h"
 #include "platform/media/sound/Mixer.h"
 #include "rehearsal/Playlists.h"
+#include "session/meeting/IMeetingModel.h"
+#include "support/ClassroomTest.h"
+#include "support/MediaTools.h"
 #include "support/Nginx.h"
 #include "support/SoundServer.h"
 #include "support/Waiting.h"
@@ -197,6 +204,81 @@ void recoveryFromAStall(benchmark::State& state) {
     }
 }
 
+/// The whole client in a class whose teacher is seen and heard through nginx, with its clock following real time.
+class RestartedMediaServer : public ClassroomTest {
+public:
+    RestartedMediaServer() {
+        Attendee teacher = Attendee::teacher(TEACHER, "林老师");
+        teacher.isSpeaking = teacher.isOnCamera = true;
+        classroom.join(teacher);
+        enter();
+        publishTeacher();
+        if (!runUntil([&] { return isBack(); }, 30s))
+            throw std::runtime_error("The teacher was never seen and heard");
+    }
+    ~RestartedMediaServer() override { TearDown(); }
+
+    /// From nginx listening again after `outage` to the teacher's picture and sound, as far as 30 s.
+    Milliseconds timeBackAfter(Seconds outage) {
+        nginx.stop();
+        publishers_.clear();
+        runUntil([] { return false; }, outage);
+        nginx.start();
+        const Milliseconds started = now();
+        publishTeacher();
+        runUntil([&] { return isBack(); }, 30s);
+        return now() - started;
+    }
+
+private:
+    void TestBody() override {}
+
+    /// Runs the event loop, and moves the client's clock along with real time.
+    bool runUntil(const std::function<bool()>& condition, Seconds limit) {
+        const Milliseconds end = now() + limit;
+        for (Milliseconds last = now(); !condition(); last = now()) {
+            if (now() > end)
+                return false;
+            runFor(10ms);
+            advance(now() - last);
+        }
+        return true;
+    }
+
+    void publishTeacher() {
+        const auto urlOf = [&](StreamMedia media) { return nginx.rtmpUrl() + "/" + nameOf(media); };
+        publishers_.push_back(
+            publishWithFfmpeg("-f lavfi -i color=lime -c:v libx264 -tune zerolatency", urlOf(StreamMedia::VIDEO)));
+        publishers_.push_back(
+            publishWithFfmpeg("-f lavfi -i sine=500 -c:a libspeex -ar 16000", urlOf(StreamMedia::AUDIO)));
+    }
+
+    QString nameOf(StreamMedia media) const {
+        return StreamUtil::getStreamId(*model<IMeetingModel>().meetingVO(), TEACHER, media);
+    }
+
+    bool isBack() const {
+        const auto video = model<IStreamModel>().getStream(nameOf(StreamMedia::VIDEO));
+        return video && shows(video->picture(), Qt::green) && loudspeaker_.hears(500);
+    }
+
+    MixerTap loudspeaker_;
+    std::vector<std::unique_ptr<ChildProcess>> publishers_;
+};
+
+/// Outages shorter and longer than the longest wait between two attempts to connect again.
+void backAfterMediaServerRestart(benchmark::State& state) {
+    for (auto _ : state) {
+        RestartedMediaServer client;
+        std::vector<double> delays;
+        for (const Seconds outage : {1s, 10s, 25s}) {
+            delays.push_back(client.timeBackAfter(outage).count());
+            state.counters[concat("after_", outage.count(), "s_ms").toStdString()] = delays.back();
+        }
+        state.counters["slowest_ms"] = std::ranges::max(delays);
+    }
+}
+
 /// The microphone hears nothing but the loudspeaker, which plays speech.
 void echoCancelling(benchmark::State& state) {
     needSoundServer();
@@ -272,6 +354,7 @@ BENCHMARK(captureToLoudspeakerBuffer)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(recoveryFromAStall)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(echoCancelling)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(hlsPlayback)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(backAfterMediaServerRestart)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
@@ -286,6 +369,8 @@ std::vector<Figure> figures(const Results& results) {
         {"Live: back on time after a stall of 3 s", recovery, AT_MOST, 2000, "ms"},
         {"Live: echo cut by", results.counter("echoCancelling", "cut_dB"), AT_LEAST, 15, "dB"},
         {"720p film, against ffmpeg", results.counter("hlsPlayback", "vs_paced_ffmpeg"), AT_MOST, 1.5, "×"},
+        {"Live: picture and sound back after nginx is back",
+         results.counter("backAfterMediaServerRestart", "slowest_ms"), AT_MOST, 5000, "ms"},
     };
 }
 

@@ -1,14 +1,18 @@
 #include "app/config/LanguageUtil.h"
+#include "media/connection/IStreamService.h"
 #include "media/device/ICamModel.h"
 #include "media/device/IMicMode.h"
+#include "media/room/ReconnectCommands.h"
 #include "media/stream/IStreamModel.h"
 #include "media/stream/Stream.h"
 #include "media/stream/StreamUtil.h"
 #include "platform/media/Video.h"
 #include "platform/media/threads/Worker.h"
+#include "service/constants/StreamConstants.h"
 #include "session/alert/AlertEvent.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/setting/ISettingModel.h"
+#include "session/setting/ISystemModel.h"
 #include "support/ClassroomTest.h"
 #include "support/MediaTools.h"
 #include "support/Waiting.h"
@@ -17,6 +21,8 @@
 #include "view/left/CardEvents.h"
 #include "view/mview/cards/VqUserStudentView.h"
 #include "view/mview/parts/CardMediaViews.h"
+#include "view/mview/switches/ButtonUserAudioView.h"
+#include "view/mview/switches/ButtonUserVideoView.h"
 
 namespace velquo::test {
 namespace {
@@ -59,11 +65,7 @@ protected:
     }
 
     bool comesToShow(QColor colour) {
-        return waitUntil([&] {
-            return std::ranges::any_of(findAll<Video>(), [&](const auto& video) {
-                return isShown(*video) && isLike(pixel(centreOf(*video)), colour);
-            });
-        });
+        return waitUntil([&] { return isShowing(colour); });
     }
 
     /// Grants the camera right, and taps a button of the invitation.
@@ -87,6 +89,39 @@ protected:
     }
 
     int shownUserId() { return user(SELF).lastVideoUserId; }
+
+    /// A teacher who speaks and is on camera.
+    void joinLiveTeacher() {
+        Attendee teacher = Attendee::teacher(TEACHER, "林老师");
+        teacher.isSpeaking = teacher.isOnCamera = true;
+        classroom.join(teacher);
+    }
+    /// Green and a tone of 500 Hz, until the result is dropped or nginx stops.
+    std::vector<std::unique_ptr<ChildProcess>> publishTeacher() const {
+        std::vector<std::unique_ptr<ChildProcess>> publishers;
+        publishers.push_back(
+            publishWithFfmpeg("-f lavfi -i color=lime -c:v libx264 -tune zerolatency", urlOf(TEACHER, VIDEO)));
+        publishers.push_back(publishWithFfmpeg("-f lavfi -i sine=500 -c:a libspeex -ar 16000", urlOf(TEACHER, AUDIO)));
+        return publishers;
+    }
+    bool isShowing(QColor colour) {
+        return std::ranges::any_of(findAll<Video>(), [&](const auto& video) {
+            return isShown(*video) && isLike(pixel(centreOf(*video)), colour);
+        });
+    }
+
+    bool mediaIsUp() const {
+        const auto& service = model<IStreamService>();
+        return service.hasConnected(StreamConst::audioFMS) && service.hasConnected(StreamConst::videoFMS);
+    }
+    /// Steps the clock while the connections try again.
+    bool mediaComesBack() {
+        return waitUntil([&] {
+            advance(100ms);
+            return mediaIsUp();
+        });
+    }
+    bool isSent(int userId, StreamMedia media) const { return model<IStreamModel>().isLive(nameOf(userId, media)); }
 
     DeviceFiles files;
 };
@@ -174,14 +209,10 @@ TEST_F(ClassMediaTest, MissingDevicesRaiseTheirAlertsAndSendNothing) {
 }
 
 TEST_F(ClassMediaTest, TheTeacherIsSeenAndHeardAtEntryAndCanBeHidden) {
-    Attendee teacher = Attendee::teacher(TEACHER, "林老师");
-    teacher.isSpeaking = teacher.isOnCamera = true;
-    classroom.join(teacher);
+    joinLiveTeacher();
     enter();
     const MixerTap loudspeaker;
-    const auto camera =
-        publishWithFfmpeg("-f lavfi -i color=lime -c:v libx264 -tune zerolatency", urlOf(TEACHER, VIDEO));
-    const auto voice = publishWithFfmpeg("-f lavfi -i sine=500 -c:a libspeex -ar 16000", urlOf(TEACHER, AUDIO));
+    const auto teacher = publishTeacher();
     EXPECT_TRUE(comesToShow(Qt::green));
     EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
 
@@ -307,6 +338,98 @@ TEST_F(ClassMediaTest, ATeacherGivesTheFloorToARaisedHandAndTakesItBack) {
     sync();
     EXPECT_EQ(sent(), "6/7 6/6 6/7");
     EXPECT_EQ(user(ANN).auth, bits(CHITCHAT, DRAWING));
+}
+
+TEST_F(ClassMediaTest, AMediaServerThatRestartsGivesBackWhatPlayedAndWasPublishedAndTheCardsSayWhatIsSent) {
+    plugInDevices();
+    joinLiveTeacher();
+    enter();
+    agree();
+    classroom.setRight(SELF, SPEAK, true);
+    classroom.setSpeaking(SELF, true);
+    // Ann takes the student card, and the own camera goes on being published.
+    classroom.join(onCamera(ANN));
+    sync();
+    raise(VideoUserListItemEvent{VideoUserListItemEvent::CLICK, ANN});
+    ASSERT_TRUE(isSent(SELF, VIDEO) && isSent(ANN, VIDEO));
+    const MixerTap loudspeaker;
+    auto teacher = publishTeacher();
+    ASSERT_TRUE(comesToShow(Qt::green));
+    ASSERT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
+    const auto microphone = find<ButtonUserAudioView>();
+    const auto camera = find<ButtonUserVideoView>();
+    EXPECT_TRUE(microphone->selected() && camera->selected());
+    const auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    const auto& closings = record<AlertEvent>(AlertEvent::CLOSE);
+    server.forgetReceived();
+
+    nginx.stop();
+    teacher.clear();
+    ASSERT_TRUE(waitUntil([&] { return !model<IStreamService>().hasConnected(StreamConst::audioFMS); }));
+    advance(1s);
+    EXPECT_FALSE(microphone->selected() || camera->selected());
+    EXPECT_FALSE(isSent(SELF, AUDIO) || isSent(SELF, VIDEO));
+    EXPECT_FALSE(isShowing(Qt::green));
+    advance(28s);
+    EXPECT_TRUE(alerts.empty());
+    advance(2s);
+    ASSERT_FALSE(alerts.empty()) << "the student is not told that media is still down";
+    EXPECT_EQ(alerts.back().vo.depictStr, LanguageUtil::getText(111119));
+    EXPECT_FALSE(mediaIsUp());
+
+    nginx.start();
+    teacher = publishTeacher();
+    ASSERT_TRUE(mediaComesBack());
+    EXPECT_TRUE(comesToShow(Qt::green));
+    EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
+    EXPECT_TRUE(isSent(SELF, AUDIO) && isSent(SELF, VIDEO) && isSent(ANN, VIDEO));
+    EXPECT_EQ(probeStream(urlOf(SELF, VIDEO), "codec_name,width,height"), "codec_name=flv1 width=200 height=200");
+    advance(1s);
+    EXPECT_TRUE(microphone->selected() && camera->selected());
+    EXPECT_TRUE(std::ranges::any_of(closings,
+                                    [](auto& closing) { return closing.param == MediaStillDownCommand::ALERT_NAME; }));
+    sync();
+    EXPECT_FALSE(sent().split(" ").contains("1/1")) << "the class was logged into again";
+}
+
+TEST_F(ClassMediaTest, ARoomEnteredAgainWhileTheMediaServerIsDownGetsItsStreamsOnceItIsBack) {
+    joinLiveTeacher();
+    enter();
+    nginx.stop();
+    ASSERT_TRUE(waitUntil([&] { return !mediaIsUp(); }));
+    const int connections = server.connectionCount();
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return server.connectionCount() == connections + 1; }));
+    waitUntilLive();
+    raise(AlertEvent{AlertEvent::CLOSE});
+
+    nginx.start();
+    const MixerTap loudspeaker;
+    const auto teacher = publishTeacher();
+    ASSERT_TRUE(mediaComesBack());
+    EXPECT_TRUE(comesToShow(Qt::green));
+    EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
+}
+
+TEST_F(ClassMediaTest, AGroupRoomPlaysAgainEveryVideoAndVoiceThatItPlayedBeforeTheMediaServerRestarted) {
+    enter();
+    for (const int id : {ANN, BEN})
+        classroom.join({.id = id, .rights = bits(CAMERA)});
+    classroom.regroup({{ANN, SELF, BEN}});
+    sync();
+    for (const int id : {ANN, BEN})
+        classroom.setCamera(id, true);
+    sync();
+    const auto playsAll = [&] {
+        return isSent(ANN, VIDEO) && isSent(ANN, AUDIO) && isSent(BEN, VIDEO) && isSent(BEN, AUDIO);
+    };
+    ASSERT_TRUE(playsAll());
+
+    nginx.stop();
+    ASSERT_TRUE(waitUntil([&] { return !mediaIsUp(); }));
+    nginx.start();
+    ASSERT_TRUE(mediaComesBack());
+    EXPECT_TRUE(playsAll());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "file/document/FileScaleCommands.h"
 #include "file/media/MediaBarCommands.h"
 #include "media/room/CardRefreshCommands.h"
+#include "media/room/ReconnectCommands.h"
 #include "media/room/RoomStreamCommands.h"
 #include "media/user/UserAudioCommands.h"
 #include "media/user/UserVideoCommands.h"
@@ -38,6 +39,9 @@ void BootstrapCommands::initLogicCommand(CommandMap& commands) {
     commands.map<UserVideoEvent, CheckShowSecondUserCommand>(UserVideoEvent::CHECK_SECOND_USER);
     commands.map<Event, InitLeaderCommand>(MaintTeacherEvent::INIT);
     commands.map<Event, CheckUserCameraWH>(UserVideoEvent::CHECK_CAMERA_WH);
+    commands.map<NetConnectEvent, MediaInterruptedCommand>(NetConnectEvent::INTERRUPTED);
+    commands.map<NetConnectEvent, MediaStillDownCommand>(NetConnectEvent::STILL_DOWN);
+    commands.map<NetConnectEvent, MediaRestoredCommand>(NetConnectEvent::RESTORED);
 
     // Documents
     commands.map<CourseFileEvent, AddFileByCourseCommand>(CourseFileEvent::COURSE_ADD_FILE);

@@ -22,6 +22,8 @@ public:
     virtual std::shared_ptr<MediaConnection> getNc(const QString& name) const = 0;
     virtual void distory(const QString& name) = 0;
     virtual bool hasConnected(const QString& name) const = 0;
+    /// Whether the name's connection was up, went down and is being opened again.
+    virtual bool isReconnecting(const QString& name) const = 0;
 };
 
 } // namespace velquo

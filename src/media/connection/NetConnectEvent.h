@@ -15,6 +15,12 @@ struct NetConnectEvent : Event {
     static constexpr EventType CONNECT{"nc.connect"};
     static constexpr EventType FAILED{"nc.failed"};
     static constexpr EventType NETWORK_CHANGE{"nc.netWorkChange"};
+    /// A connection that was up has gone down, and is being opened again. Follows the error.
+    static constexpr EventType INTERRUPTED{"nc.interrupted"};
+    /// A connection has been down for `StreamService::LONG_OUTAGE`, and is still being opened again.
+    static constexpr EventType STILL_DOWN{"nc.stillDown"};
+    /// A connection that had gone down is up again. Follows the success.
+    static constexpr EventType RESTORED{"nc.restored"};
 
     NetConnectEvent(EventType type, QString name) : Event(type), name(std::move(name)) {}
 

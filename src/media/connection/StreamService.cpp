@@ -11,17 +11,28 @@ void StreamService::disConnectAll() {
 }
 
 void StreamService::connect(const QString& url, const QString& name, Callback<> onComplete) {
+    // A connection that is being opened again stays so through a replacement, until one of them is up.
+    const bool wasReconnecting = isReconnecting(name);
     distory(name);
 
     Entry& entry = entries_[name];
     entry.onComplete = std::move(onComplete);
+    if (wasReconnecting) {
+        entry.hasBeenUp = entry.isReconnecting = true;
+        entry.outage.restart();
+    }
+    open(name, entry, url);
+    Logger::log_v(name + " connect->" + url);
+}
+
+void StreamService::open(const QString& name, Entry& entry, const QString& url) {
     entry.connection = make<MediaConnection>();
     entry.connection->onStatus = {this, [this, name](const NetStatus& status) { onStatus(name, status); }};
     entry.connection->onIoError = {this, [this, name](const QString& text) { onIoError(name, text); }};
     entry.timeout.onTick = {this, [this, name] { onIoError(name, "The media server does not answer"); }};
-    entry.timeout.start();
+    entry.outage.onTick = {this, [this, name] { dispatch(NetConnectEvent{NetConnectEvent::STILL_DOWN, name}); }};
+    entry.timeout.restart();
     entry.connection->connect(url);
-    Logger::log_v(name + " connect->" + url);
 }
 
 void StreamService::reTryConnect(const QString& name) {
@@ -57,6 +68,11 @@ bool StreamService::hasConnected(const QString& name) const {
     return connection && connection->connected();
 }
 
+bool StreamService::isReconnecting(const QString& name) const {
+    const auto found = entries_.find(name);
+    return found != entries_.end() && found->second.isReconnecting;
+}
+
 void StreamService::onStatus(const QString& name, const NetStatus& status) {
     Logger::log_fc("audio", "nc netStatusHandler");
     Logger::log_fc("audio", "nc netstatus" + name + status.code);
@@ -77,9 +93,18 @@ void StreamService::onConnected(const QString& name) {
     Entry& entry = entries_.at(name);
     entry.timeout.stop();
     entry.isRetrying = false;
+    entry.hasBeenUp = true;
+    const bool isRestored = std::exchange(entry.isReconnecting, false);
+    if (isRestored) {
+        entry.outage.stop();
+        entry.reconnectDelay = FIRST_RECONNECT_DELAY;
+        Logger::log_fc("audio", name + " is back");
+    }
     const Callback<> onComplete = entry.onComplete;
     dispatch(NetConnectEvent{NetConnectEvent::SUCCESS, name});
     onComplete();
+    if (isRestored)
+        dispatch(NetConnectEvent{NetConnectEvent::RESTORED, name});
 }
 
 void StreamService::onIoError(const QString& name, const QString& text) {
@@ -91,8 +116,35 @@ void StreamService::onIoError(const QString& name, const QString& text) {
 void StreamService::giveUp(const QString& name) {
     Entry& entry = entries_.at(name);
     entry.timeout.stop();
-    entry.connection->close();
+    const auto connection = entry.connection;
+    connection->close();
+    const bool interrupts = entry.hasBeenUp && !entry.isReconnecting;
     dispatch(NetConnectEvent{NetConnectEvent::ERROR, name});
+
+    // The error's handlers may have closed or replaced the connection, and then it is theirs.
+    const auto found = entries_.find(name);
+    if (found == entries_.end() || found->second.connection != connection || !found->second.hasBeenUp)
+        return;
+    reconnectLater(name, found->second);
+    if (interrupts) {
+        Logger::log_fc("audio", name + " is lost, and is being opened again");
+        dispatch(NetConnectEvent{NetConnectEvent::INTERRUPTED, name});
+    }
+}
+
+void StreamService::reconnectLater(const QString& name, Entry& entry) {
+    if (!entry.isReconnecting) {
+        entry.isReconnecting = true;
+        entry.outage.restart();
+    }
+    entry.reconnect.onTick = {this, [this, name] {
+                                  Entry& again = entries_.at(name);
+                                  Logger::log_v(name + " connects again->" + again.connection->uri());
+                                  open(name, again, again.connection->uri());
+                              }};
+    entry.reconnect.setPeriod(entry.reconnectDelay);
+    entry.reconnect.restart();
+    entry.reconnectDelay = std::min(entry.reconnectDelay * 2, LONGEST_RECONNECT_DELAY);
 }
 
 } // namespace velquo

@@ -1,6 +1,9 @@
 #include "media/room/CardRefreshCommands.h"
 
 #include "app/log/Logger.h"
+#include "media/stream/IStreamModel.h"
+#include "media/stream/StreamUtil.h"
+#include "session/meeting/IMeetingModel.h"
 #include "session/profile/IImageCacheModel.h"
 #include "session/profile/PhotoEvents.h"
 
@@ -13,7 +16,7 @@ void logStep(const QString& step, const IUser& teacher, const QString& channel =
     Logger::log_fc(channel, concat("InitLeaderCommand ", step, " teacherId=", teacher.userId()));
 }
 
-AuthButtonStatus switchStatus(StreamAuthVO stream) {
+AuthButtonStatus buttonFor(StreamAuthVO stream) {
     if (!stream.auth)
         return AuthButtonStatus::HIDE;
     return stream.opened ? AuthButtonStatus::OPENED : AuthButtonStatus::CLOSED;
@@ -73,9 +76,14 @@ void UpdateSelfSpCommand::execute() {
     OneselfSpEvent update{OneselfSpEvent::UPDATE, self->userId()};
     update.uservo = self->uservo();
     update.userprofilevo = self->userprofile();
-    update.cameraBtnStatus = switchStatus(self->authController()->checkVideoAuth());
-    update.audioBtnStatus = switchStatus(self->authController()->checkAudioAuth());
+    update.cameraBtnStatus = switchStatus(self->authController()->checkVideoAuth(), StreamMedia::VIDEO);
+    update.audioBtnStatus = switchStatus(self->authController()->checkAudioAuth(), StreamMedia::AUDIO);
     dispatch(update);
+}
+
+AuthButtonStatus UpdateSelfSpCommand::switchStatus(StreamAuthVO right, StreamMedia media) const {
+    const bool isSent = streamModel->isLive(StreamUtil::getStreamId(*meetingModel->meetingVO(), ownId(), media));
+    return buttonFor({.auth = right.auth, .opened = right.opened && isSent});
 }
 
 StudentSpEvent studentCardFor(const IUser& user) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "media/stream/StreamSettingVO.h"
 #include "media/user/RoomMediaCommand.h"
 #include "view/left/CardEvents.h"
 
 namespace velquo {
 
 class IImageCacheModel;
+class IMeetingModel;
+class IStreamModel;
 
 /// Fills the teacher's card with the main teacher, and opens or closes the teacher's video and audio.
 class InitLeaderCommand : public RoomMediaCommand<> {
@@ -21,10 +24,17 @@ protected:
     Inject<IImageCacheModel> imageCache{this};
 };
 
-/// Fills the own card, and sets its switches to the state of the own camera and microphone.
+/// Fills the own card, and sets its switches to the state of the own camera and microphone. A switch shows on only
+/// while its stream is really sent.
 class UpdateSelfSpCommand : public RoomMediaCommand<> {
 public:
     void execute() override;
+
+private:
+    AuthButtonStatus switchStatus(StreamAuthVO right, StreamMedia media) const;
+
+    Inject<IMeetingModel> meetingModel{this};
+    Inject<IStreamModel> streamModel{this};
 };
 
 /// The request to put a user on the student card.

@@ -31,6 +31,11 @@ public:
     virtual void streamSetting(const QString& id, const QString& propety, const QString& value) = 0;
     /// Null when there is none. On iOS a closed stream is still there, idle.
     virtual std::shared_ptr<Stream> getStream(const QString& id) const = 0;
+    /// Whether the stream of that id publishes or plays on a connection that is up.
+    virtual bool isLive(const QString& id) const = 0;
+    /// Whether the stream of that id ended because its connection was lost, and has been neither opened nor closed
+    /// since.
+    virtual bool wasInterrupted(const QString& id) const = 0;
     /// A null device detaches.
     virtual std::shared_ptr<Stream> attachAudio(const QString& id, std::shared_ptr<Microphone> mic) = 0;
     virtual std::shared_ptr<Stream> attachCamera(const QString& id, std::shared_ptr<Camera> cam) = 0;

@@ -16,6 +16,7 @@ void StreamModel::openStream(const std::shared_ptr<MediaConnection>& nc, const S
         return;
     }
     Logger::log_v("=====openStreamStart====");
+    interrupted_.erase(id);
     const auto stream = takeIdleStream(id, nc);
     stream->newSetting(setting);
     stream->onStatus = {this, [this, id](const NetStatus& status) { onStatus(id, status); }};
@@ -25,6 +26,7 @@ void StreamModel::openStream(const std::shared_ptr<MediaConnection>& nc, const S
 }
 
 void StreamModel::closeStream(const QString& id) {
+    interrupted_.erase(id);
     const auto stream = getStream(id);
     if (!stream) {
         Logger::log_v("stream " + id + " not found!");
@@ -47,12 +49,14 @@ void StreamModel::closeAll(Pool pool) {
         closeStream(id);
     if (pool == Pool::EMPTY)
         closedStreams_.clear();
+    interrupted_.clear();
 }
 
 void StreamModel::reset() {
     for (const auto& [id, stream] : std::exchange(streams_, {}))
         stream->distroy();
     closedStreams_.clear();
+    interrupted_.clear();
 }
 
 void StreamModel::dispose(const QString& id) {
@@ -86,6 +90,11 @@ void StreamModel::streamSetting(const QString& id, const QString& propety, const
 std::shared_ptr<Stream> StreamModel::getStream(const QString& id) const {
     const auto found = streams_.find(id);
     return found == streams_.end() ? nullptr : found->second;
+}
+
+bool StreamModel::isLive(const QString& id) const {
+    const auto stream = workingStream(id);
+    return stream && stream->connection()->connected();
 }
 
 std::shared_ptr<Stream> StreamModel::attachAudio(const QString& id, std::shared_ptr<Microphone> mic) {
@@ -139,7 +148,13 @@ void StreamModel::onStatus(const QString& id, const NetStatus& status) {
 // Left open, a failed stream would stay busy and refuse every later open.
 void StreamModel::onIoError(const QString& id, const QString& text) {
     Logger::error_w(id + "  " + text);
+    const bool isInterrupted = !streams_.at(id)->connection()->connected();
     closeStream(id);
+    if (isInterrupted) {
+        interrupted_.insert(id);
+        // Streams are reused only on the connection that they were made on, and that one is gone.
+        std::erase_if(closedStreams_, [](const auto& closed) { return !closed->connection()->connected(); });
+    }
     dispatch(NetStreamEvent{NetStreamEvent::ERROR, id});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/wiring/Command.h"
 
 #include <map>
+#include <set>
 
 namespace velquo {
 
@@ -21,6 +22,8 @@ public:
     void receiveVideo(const QString& id, bool flag) override;
     void streamSetting(const QString& id, const QString& propety, const QString& value) override;
     std::shared_ptr<Stream> getStream(const QString& id) const override;
+    bool isLive(const QString& id) const override;
+    bool wasInterrupted(const QString& id) const override { return interrupted_.contains(id); }
     std::shared_ptr<Stream> attachAudio(const QString& id, std::shared_ptr<Microphone> mic) override;
     std::shared_ptr<Stream> attachCamera(const QString& id, std::shared_ptr<Camera> cam) override;
 
@@ -37,6 +40,7 @@ private:
     std::map<QString, std::shared_ptr<Stream>> streams_;
     /// Oldest first.
     std::vector<std::shared_ptr<Stream>> closedStreams_;
+    std::set<QString> interrupted_;
 };
 
 /// Changes one setting of a stream.

@@ -50,7 +50,10 @@ void CloseUserAudioCommand::execute() {
 
 void GetUserAudioStreamCommand::execute() {
     if (const auto owner = user(); owner && owner->uservo()->isSpeakOn) {
-        const auto source = isOwnStream() ? SoundSource(micModel->getMic()) : streamModel->getStream(streamId());
+        // The own microphone is metered only while it is sent.
+        const auto source = !isOwnStream()                    ? SoundSource(streamModel->getStream(streamId()))
+                            : streamModel->isLive(streamId()) ? SoundSource(micModel->getMic())
+                                                              : SoundSource();
         dispatch(UserAudioEvent{UserAudioEvent::UPDATE, userId(), source});
     }
 }

@@ -88,7 +88,10 @@ void ReceiveUserVideoCommand::execute() {
 void GetUserVideoStreamCommand::execute() {
     if (const auto owner = user(); owner && owner->uservo()->isVideoOn) {
         using Source = std::shared_ptr<VideoSource>;
-        const auto video = isOwnStream() ? Source(camModel->getCam()) : streamModel->getStream(streamId());
+        // The own camera is shown only while it is sent.
+        const auto video = !isOwnStream()                    ? Source(streamModel->getStream(streamId()))
+                           : streamModel->isLive(streamId()) ? Source(camModel->getCam())
+                                                             : Source();
         dispatch(UserVideoEvent{UserVideoEvent::UPDATE, userId(), video});
     }
 }

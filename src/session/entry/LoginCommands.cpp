@@ -69,6 +69,8 @@ void ConnectServiceCommand::connectSplit(const QString& url, const QString& name
 void FMSNetConnectSuccessed::execute() {
     const QString& name = event().name;
     const bool publishesOnly = name.endsWith(StreamConst::PUSH);
+    // A connection that comes back while the class goes on needs no second login.
+    const bool wereUp = mediaConnectionsAreUp(*systemModel);
     if (name.startsWith(StreamConst::audioFMS)) {
         publishesOnly ? systemModel->setAudioPushSuccessed(true) : systemModel->setAudioNcSuccessed(true);
         if (audioIsUp(*systemModel))
@@ -83,7 +85,7 @@ void FMSNetConnectSuccessed::execute() {
         return;
     }
 
-    if (mediaConnectionsAreUp(*systemModel))
+    if (!wereUp && mediaConnectionsAreUp(*systemModel))
         run<RequestLoginCommand>();
 }
 
