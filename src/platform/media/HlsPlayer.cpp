@@ -32,6 +32,9 @@ void HlsPlayer::load(const QString& url) {
     playback_ = std::make_shared<HlsPlayback>(reports, openFeed());
     playback_->volume = volume_;
     playback_->hold();
+    isOpen_ = false;
+    waitedTicks_ = 0;
+    watch_.start();
     fetcher_ = std::make_unique<Worker>("fetch", [location, playback = playback_](const std::stop_token& stop) {
         fetchPlaylist(*location, playback, stop);
     });
@@ -44,6 +47,7 @@ void HlsPlayer::close() {
     playback_.reset();
     fetcher_.reset();
     ticker_.reset();
+    watch_.reset();
     closeFeed();
     clearPicture();
 }
@@ -79,6 +83,7 @@ void HlsPlayer::setVolume(double volume) {
 
 void HlsPlayer::onOpened(const MediaInfo& info) {
     const auto playback = playback_;
+    isOpen_ = true;
     ticker_.start();
     guarded([&] { onLoaded(info); });
     playback->release();
@@ -89,6 +94,22 @@ void HlsPlayer::onEnded() {
     onPosition(position());
     if (file == fileCount_)
         onComplete();
+}
+
+void HlsPlayer::onFailed(const QString& reason) {
+    watch_.reset();
+    onError(reason);
+}
+
+void HlsPlayer::watch() {
+    const bool isWaiting = !isOpen_ || playback_->isStarved();
+    waitedTicks_ = isWaiting ? waitedTicks_ + 1 : 0;
+    if (waitedTicks_ < std::lround(PATIENCE / TICK_PERIOD))
+        return;
+    const QString reason = isOpen_ ? "The file has stalled" : "The playlist leads to nothing that can be played";
+    // Its threads would go on asking the server.
+    close();
+    onError(reason);
 }
 
 void HlsPlayer::reportSeek() {

@@ -20,6 +20,9 @@ struct MediaInfo {
 class HlsPlayer : public VideoSource {
 public:
     static constexpr Seconds TICK_PERIOD = 200ms;
+    /// How long a file may go without anything to play, unopened or starved while it should play, before the player
+    /// gives it up as one that cannot be played.
+    static constexpr Seconds PATIENCE = 12s;
 
     HlsPlayer();
     ~HlsPlayer() override;
@@ -29,7 +32,8 @@ public:
     /// Every tick from loading to closing, and once more at the target of each seek and at the end.
     Callback<Seconds> onPosition;
     Callback<> onComplete;
-    /// The playlist cannot be read, or playing has reached a segment that could not be fetched.
+    /// The playlist cannot be read, playing has reached a segment that could not be fetched, or the file has had
+    /// nothing to play for `PATIENCE`; in the last case the player has closed it.
     Callback<const QString&> onError;
 
     /// Takes http and https addresses only, and so does the playlist.
@@ -51,12 +55,17 @@ private:
     Callback<Args...> forThisFile(void (HlsPlayer::*handler)(Args...));
     void onOpened(const MediaInfo& info);
     void onEnded();
-    void onFailed(const QString& reason) { onError(reason); }
+    void onFailed(const QString& reason);
     void reportSeek();
+    void watch();
 
     std::shared_ptr<HlsPlayback> playback_;
     std::unique_ptr<Worker> fetcher_;
     Timer ticker_{TICK_PERIOD, Timer::FOR_EVER, {this, [this] { onPosition(position()); }}};
+    /// From loading to the first error.
+    Timer watch_{TICK_PERIOD, Timer::FOR_EVER, {this, [this] { watch(); }}};
+    bool isOpen_ = false;
+    int waitedTicks_ = 0;
     double volume_ = 1;
     int fileCount_ = 0;
 };

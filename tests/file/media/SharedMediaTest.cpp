@@ -200,6 +200,18 @@ TEST_F(SharedMediaTest, AFileThatCannotBePlayedRaisesAnAlertWhoseButtonClosesIt)
     }
 }
 
+TEST_F(SharedMediaTest, APlaylistThatNamesItselfRaisesTheAlertWithinFifteenSeconds) {
+    const SharedFile& file = classroom.files[FILM] = rehearsal::mediaFile(FILM, FileType::VIDEO, "Loop");
+    const QString playlist = rehearsal::playlistFile(nginx, MEDIA, file);
+    nginx.serve(playlist.mid(nginx.webFolder().size()), "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nplaylist.m3u8\n");
+    enter();
+    const auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    teacherSets(FILM, MEDIA_PLAY);
+    advance(15s);
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts.front().vo.depictStr, LanguageUtil::getText(574));
+}
+
 TEST_F(SharedMediaTest, ConfirmingAnOldAlertLeavesTheNextFileAlone) {
     classroom.files[SONG] = {.id = SONG, .type = FileType::AUDIO, .path = "no marker"};
     addMedia(FILM, "color=red:160x90:5");

@@ -2,6 +2,7 @@
 
 #include "platform/media/threads/Worker.h"
 #include "rehearsal/Playlists.h"
+#include "support/Heap.h"
 #include "support/MediaTools.h"
 #include "support/Nginx.h"
 #include "support/Waiting.h"
@@ -16,6 +17,13 @@ const QString SOUND = "-f lavfi -i \"aevalsrc='0.2*sin(2*PI*500*t*(1+gte(t,2.5)+
 const QString PICTURES = "-f lavfi -i \"color=red:160x90:30,drawbox=c=lime:t=fill:enable='gte(t,2.5)',"
                          "drawbox=c=blue:t=fill:enable='gte(t,4.5)'\" ";
 
+constexpr std::size_t MEGABYTE = 1 << 20;
+
+/// A master playlist of one variant.
+QByteArray masterOf(const QString& variant) {
+    return ("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=100000\n" + variant + "\n").toUtf8();
+}
+
 class HlsPlayerTest : public testing::Test {
 protected:
     HlsPlayerTest() {
@@ -28,6 +36,35 @@ protected:
     QString serve(const QString& inputs) {
         runFfmpeg(inputs + "-t 6" + rehearsal::HLS_OUTPUT, nginx.webFolder() + "/list.m3u8");
         return nginx.httpUrl("/list.m3u8");
+    }
+
+    struct RequestCount {
+        qsizetype answered;
+        MediaTime since;
+    };
+
+    RequestCount countRequests() const { return {nginx.requests().size(), MediaClock::now()}; }
+
+    /// Whether the web server has had no more requests since the count than a burst of eight and then four a second.
+    bool keptPace(const RequestCount& count) const {
+        const qsizetype made = nginx.requests().size() - count.answered;
+        const auto allowed = 8 + static_cast<qsizetype>((MediaClock::now() - count.since) / 250ms) + 1;
+        EXPECT_LE(made, allowed);
+        return made <= allowed;
+    }
+
+    /// Lets the threads work for a while of real time.
+    static void letWork(std::chrono::milliseconds time) {
+        std::ignore = waitUntil([] { return false; }, time);
+    }
+
+    /// After the player has given up, its threads end and the server hears no more.
+    void expectGivenUp() {
+        EXPECT_EQ(errors, 1);
+        EXPECT_TRUE(waitUntil([] { return Worker::runningCount() == 0; }));
+        const qsizetype requests = nginx.requests().size();
+        settle();
+        EXPECT_EQ(nginx.requests().size(), requests);
     }
 
     bool comesToShow(QColor colour) {
@@ -131,6 +168,60 @@ TEST_F(HlsPlayerTest, FailsOnWhatIsNoPlaylistOnTheWeb) {
     }
     player->load(nginx.serve("/web.m3u8", playlistOf(nginx.httpUrl("/list0.ts"))));
     EXPECT_TRUE(comesToShow(Qt::red));
+}
+
+TEST_F(HlsPlayerTest, GivesUpOnAPlaylistThatLeadsBackToItselfAfterAFewRequestsAndLittleMemory) {
+    nginx.serve("/a.m3u8", masterOf("b.m3u8"));
+    nginx.serve("/b.m3u8", masterOf("a.m3u8"));
+    Clock::freeze();
+    for (const QString& url : {nginx.serve("/self.m3u8", masterOf("self.m3u8")), nginx.httpUrl("/a.m3u8")}) {
+        SCOPED_TRACE(url.toStdString());
+        errors = 0;
+        const std::size_t heap = heapInUse();
+        const RequestCount requests = countRequests();
+        player->load(url);
+        letWork(2s);
+        EXPECT_TRUE(keptPace(requests));
+        EXPECT_LT(heapInUse(), heap + 50 * MEGABYTE);
+
+        Clock::advance(HlsPlayer::PATIENCE - HlsPlayer::TICK_PERIOD);
+        EXPECT_EQ(errors, 0);
+        Clock::advance(HlsPlayer::TICK_PERIOD);
+        expectGivenUp();
+    }
+}
+
+// The time stamps begin again with each segment, so playing stalls at the end of the first. Small segments try the
+// pace of the requests, large ones the bound of what is read ahead.
+TEST_F(HlsPlayerTest, GivesUpOnAStalledFilmOfCountlessSegmentsWithinBoundsAndGivesItsMemoryBack) {
+    serve(PICTURES + SOUND);
+    const QString noise = "-f lavfi -i nullsrc=640x360:30,geq=random(1)*255:128:128 -f lavfi -i sine -t 2 -b:v 16M "
+                          "-maxrate 16M -bufsize 4M";
+    runFfmpeg(noise + rehearsal::HLS_OUTPUT, nginx.webFolder() + "/noise.m3u8");
+    Clock::freeze();
+    for (const char* segment : {"list0.ts", "noise0.ts"}) {
+        SCOPED_TRACE(segment);
+        QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-PLAYLIST-TYPE:VOD\n";
+        for (int count = 0; count < 100'000; ++count)
+            playlist += QByteArray("#EXTINF:2,\n") + segment + "\n";
+        playlist += "#EXT-X-ENDLIST\n";
+        errors = 0;
+        const std::size_t heap = heapInUse();
+        const std::size_t resident = residentOwnBytes();
+
+        const RequestCount requests = countRequests();
+        player->load(nginx.serve("/countless.m3u8", playlist));
+        ASSERT_TRUE(waitUntil([&] { return player->position() > 1.5s; }));
+        letWork(2s);
+        EXPECT_TRUE(keptPace(requests));
+        EXPECT_LT(heapInUse(), heap + 50 * MEGABYTE);
+        Clock::advance(HlsPlayer::PATIENCE);
+        expectGivenUp();
+        EXPECT_LT(heapInUse(), heap + MEGABYTE);
+        // The long playlist's many small blocks alone would keep some 25 MB.
+        if (HAS_SYSTEM_ALLOCATOR)
+            EXPECT_LT(residentOwnBytes(), resident + 10 * MEGABYTE);
+    }
 }
 
 } // namespace

@@ -9,6 +9,9 @@ namespace {
 
 constexpr AVRational MICROSECONDS{1, AV_TIME_BASE};
 constexpr std::chrono::microseconds WEB_TIMEOUT = 15s;
+/// Enough for a master playlist, its variant and a few segments at once; then more than a film of one-second segments
+/// needs.
+constexpr MediaLocation::Pace WEB_PACE{.burst = 8, .interval = 250ms};
 
 } // namespace
 
@@ -18,10 +21,12 @@ std::optional<MediaLocation> MediaLocation::web(const QString& address) {
         return std::nullopt;
     return MediaLocation{.url = url->toString(QUrl::FullyEncoded),
                          .protocols = "http,https,tcp,tls,crypto",
-                         .options = {{"rw_timeout", QString::number(WEB_TIMEOUT.count())}}};
+                         .options = {{"rw_timeout", QString::number(WEB_TIMEOUT.count())}},
+                         .pace = WEB_PACE};
 }
 
-MediaInput::MediaInput(const MediaLocation& location, std::stop_token stop) : stop_(std::move(stop)) {
+MediaInput::MediaInput(const MediaLocation& location, std::stop_token stop)
+    : stop_(std::move(stop)), pace_(location.pace) {
     ffmpeg::Options options = location.options;
     options.emplace_back("protocol_whitelist", location.protocols);
     const AVInputFormat* format = location.format ? av_find_input_format(location.format) : nullptr;
@@ -91,10 +96,21 @@ int MediaInput::openPart(AVFormatContext* context, AVIOContext** part, const cha
     auto& input = *static_cast<MediaInput*>(context->opaque);
     if (options)
         av_dict_set(options, "tls_verify", "1", 0);
+    if (!input.awaitTurn())
+        return AVERROR_EXIT;
     const int result = input.defaultOpen_(context, part, url, flags, options);
     if (input.partError_ == 0)
         input.partError_ = std::min(result, 0);
     return result;
+}
+
+bool MediaInput::awaitTurn() {
+    if (!pace_)
+        return true;
+    nextTurn_ = std::max(nextTurn_, MediaTime(MediaClock::now()));
+    const bool goesOn = sleepUntil(nextTurn_ - (pace_->burst - 1) * pace_->interval, stop_);
+    nextTurn_ += pace_->interval;
+    return goesOn;
 }
 
 void MediaInput::check(int result, const char* attempted) const {

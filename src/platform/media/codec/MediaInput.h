@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/media/codec/Ffmpeg.h"
-#include "platform/time/Clock.h"
+#include "platform/media/threads/Worker.h"
 
 #include <optional>
 #include <stop_token>
@@ -10,15 +10,24 @@ namespace velquo {
 
 /// Where media is read from, and how.
 struct MediaLocation {
+    /// Requests one after another: `burst` of them at once, and then one every `interval`.
+    struct Pace {
+        int burst = 1;
+        Seconds interval{};
+    };
+
     QString url;
     /// The only protocols that may be used, also for what a playlist names.
     const char* protocols;
     /// Null: recognised by the content.
     const char* format = nullptr;
     ffmpeg::Options options{};
+    /// None: as fast as the source answers.
+    std::optional<Pace> pace{};
 
     static MediaLocation file(const QString& path) { return {"file:" + path, "file"}; }
-    /// None unless the address is http or https.
+    /// None unless the address is http or https. Its requests are paced: a playlist that leads back to itself or names
+    /// endless tiny segments would otherwise ask the server as fast as it answers.
     static std::optional<MediaLocation> web(const QString& address);
 };
 
@@ -51,8 +60,13 @@ private:
     static int openPart(AVFormatContext* context, AVIOContext** part, const char* url, int flags,
                         AVDictionary** options);
     void check(int result, const char* attempted) const;
+    /// Waits until the pace lets the next request go; false when a stop comes first.
+    bool awaitTurn();
 
     std::stop_token stop_;
+    std::optional<MediaLocation::Pace> pace_;
+    /// When the next request would be due if none went early; the burst lets up to `burst - 1` go before that.
+    MediaTime nextTurn_{};
     decltype(AVFormatContext::io_open) defaultOpen_ = nullptr;
     int partError_ = 0;
     const AVStream* firstSelected_ = nullptr;

@@ -2,11 +2,14 @@
 
 #include "platform/media/hls/Presenter.h"
 
+#include <malloc.h>
+
 namespace velquo {
 namespace {
 
 constexpr Seconds FORWARD_BUFFER = 60s;
-constexpr std::size_t MAX_WAITING_BYTES = 64 << 20;
+/// Also when the time stamps do not advance, or the film's rate is high.
+constexpr std::size_t MAX_WAITING_BYTES = 16 << 20;
 constexpr Seconds IDLE_PERIOD = 20ms;
 /// FFmpeg refuses a seek to the very end.
 constexpr Seconds END_MARGIN = 500ms;
@@ -122,6 +125,8 @@ void fetchPlaylist(MediaLocation location, const std::shared_ptr<HlsPlayback>& p
     } catch (const MediaError& error) {
         playback->reports.failed(error.what());
     }
+    // A long playlist leaves the allocator with many small free blocks, which it would keep for the next film.
+    malloc_trim(0);
 }
 
 } // namespace velquo

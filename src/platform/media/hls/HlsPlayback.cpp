@@ -5,6 +5,13 @@ namespace {
 
 /// How far the sound may stray from the playhead before it is put right; the mixer takes it in uneven steps.
 constexpr Seconds SOUND_TOLERANCE = 60ms;
+/// The packet's record, its buffer's record, and what the allocator keeps beside each.
+constexpr std::size_t PACKET_BOOKKEEPING = sizeof(AVPacket) + sizeof(AVBufferRef) + 128;
+
+/// A demuxer may hand out a small packet in a large buffer from its pool.
+std::size_t heldBytes(const AVPacket& packet) {
+    return static_cast<std::size_t>(packet.buf ? packet.buf->size : packet.size) + PACKET_BOOKKEEPING;
+}
 
 } // namespace
 
@@ -40,6 +47,11 @@ void HlsPlayback::release() {
     --state_.lock()->rebased().holds;
 }
 
+bool HlsPlayback::isStarved() const {
+    const auto state = state_.lock();
+    return !state->isFed && !state->isPaused && state->holds == 0 && !state->supply.hasEnded;
+}
+
 void HlsPlayback::setDuration(Seconds duration) {
     state_.lock()->duration = duration;
 }
@@ -49,7 +61,7 @@ void HlsPlayback::add(Run run, Lane lane, ffmpeg::Packet packet, Seconds time) {
     if (run.number != state->run.number)
         return;
     state->supply.until = std::max(state->supply.until, time);
-    state->supply.waitingBytes += static_cast<std::size_t>(packet->size);
+    state->supply.waitingBytes += heldBytes(*packet);
     state->packets[lane].push_back(std::move(packet));
 }
 
@@ -67,7 +79,7 @@ ffmpeg::Packet HlsPlayback::take(Run run, Lane lane) {
         return nullptr;
     ffmpeg::Packet packet = std::move(waiting.front());
     waiting.pop_front();
-    state->supply.waitingBytes -= static_cast<std::size_t>(packet->size);
+    state->supply.waitingBytes -= heldBytes(*packet);
     return packet;
 }
 

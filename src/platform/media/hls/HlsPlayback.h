@@ -33,6 +33,7 @@ public:
     /// How far the fetching of the present run has got.
     struct Supply {
         Seconds until{};
+        /// What the waiting packets hold of the heap.
         std::size_t waitingBytes = 0;
         bool hasEnded = false;
         /// Why it ended early.
@@ -52,6 +53,8 @@ public:
     /// The playhead stands still until every hold has been released.
     void hold();
     void release();
+    /// The playhead should move, and has nothing to present.
+    bool isStarved() const;
 
     // For both threads.
     Run run() const { return state_.lock()->run; }
