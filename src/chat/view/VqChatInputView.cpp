@@ -11,6 +11,7 @@
 #include "ui/VqBitmapRect.h"
 #include "ui/VqButton.h"
 #include "ui/VqImage.h"
+#include "view/main/ClassroomTapEvent.h"
 #include "view/mview/VqUserMarkView.h"
 
 namespace velquo {
@@ -60,13 +61,15 @@ void VqChatInputView::createChildren() {
 
 void VqChatInputView::onSubmit() {
     const QString typed = UIHelper::removeReturnCode(input_->realText());
-    if (typed.isEmpty())
+    if (typed.isEmpty() || !classroomAnswers(*this))
         return;
     onSubmitFunc(chatType_, chatMarkup(typed, chatType_, VqUILayoutManager::chatView.getInputFontSize()));
     startDraft();
 }
 
 void VqChatInputView::submitMark(int number) {
+    if (!classroomAnswers(*this))
+        return;
     onSubmitFunc(ChatContentType::CHAT_TYPE_BIAO_ZHU, QString{"#%1#"}.arg(number));
 }
 

@@ -7,7 +7,13 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 namespace velquo {
@@ -15,6 +21,26 @@ namespace {
 
 /// How long a closed connection may take to hand over what was written to it.
 constexpr std::chrono::seconds LINGER{5};
+
+Seconds deadPeerLimit = TcpSocket::DEAD_PEER_LIMIT;
+
+void setOption(qintptr descriptor, int level, int option, int value) {
+    setsockopt(static_cast<int>(descriptor), level, option, &value, sizeof value);
+}
+
+/// Lets the system find a peer that has gone without a word, as a pulled cable or a network that drops every packet
+/// leaves it. A silent connection is probed after three eighths of the limit, then every eighth; one that waits for
+/// its data to be acknowledged gives up after the limit.
+void watchForADeadPeer(qintptr descriptor) {
+    const auto wholeSeconds = [](Seconds time) { return std::max(1, static_cast<int>(std::lround(time.count()))); };
+    const int limitMilliseconds =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadPeerLimit).count());
+    setOption(descriptor, SOL_SOCKET, SO_KEEPALIVE, 1);
+    setOption(descriptor, IPPROTO_TCP, TCP_KEEPIDLE, wholeSeconds(deadPeerLimit * 3 / 8));
+    setOption(descriptor, IPPROTO_TCP, TCP_KEEPINTVL, wholeSeconds(deadPeerLimit / 8));
+    setOption(descriptor, IPPROTO_TCP, TCP_KEEPCNT, 5);
+    setOption(descriptor, IPPROTO_TCP, TCP_USER_TIMEOUT, limitMilliseconds);
+}
 
 } // namespace
 
@@ -75,7 +101,7 @@ private:
             return;
         state_ = State::OPEN;
         socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        socket_.setSocketOption(QAbstractSocket::KeepAliveOption, 1);
+        watchForADeadPeer(socket_.socketDescriptor());
         report(handlers_.connected);
     }
 
@@ -108,6 +134,10 @@ TcpSocket::TcpSocket() = default;
 
 TcpSocket::~TcpSocket() {
     close();
+}
+
+void TcpSocket::setDeadPeerLimit(Seconds limit) {
+    deadPeerLimit = limit;
 }
 
 void TcpSocket::connect(const QString& host, int port, Handlers handlers) {

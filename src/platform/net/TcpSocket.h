@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Callback.h"
+#include "platform/time/Clock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +33,12 @@ public:
     bool connected() const;
     /// Sends the bytes at once; without a connection they are dropped.
     void write(const QByteArray& bytes);
+
+    /// How long a connection may go without a sign of its peer before it fails, whether it writes or not. A peer
+    /// that is there but says nothing keeps the connection: its system answers for it.
+    static constexpr Seconds DEAD_PEER_LIMIT = 40s;
+    /// For tests: the limit for connections made from now on.
+    static void setDeadPeerLimit(Seconds limit);
 
 private:
     class Connection;

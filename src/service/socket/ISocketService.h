@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/base/Callback.h"
+#include "platform/time/Clock.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,10 +15,12 @@ class ISocketService {
 public:
     virtual ~ISocketService() = default;
 
-    /// Replaces the connection. The outcome arrives as a `SocketEvent`.
+    /// Replaces the connection, and drops a retry that waits. The outcome arrives as a `SocketEvent`.
     virtual void connect(const QString& host, int port) = 0;
     /// Ends the class's connection without an event, and forgets its queued frames and its retries.
     virtual void disConnect() = 0;
+    /// Calls `retry` after `delay` unless `connect` or `disConnect` comes first. Replaces a retry that waits.
+    virtual void retryAfter(Seconds delay, Callback<> retry) = 0;
     [[nodiscard]] virtual bool connected() const = 0;
 
     /// The record's frame; empty when it cannot be encoded.

@@ -29,6 +29,7 @@ void SocketService::constructed() {
 void SocketService::connect(const QString& host, int port) {
     Logger::log(concat("[SocketService] connect ", host, " : ", port));
     isClassOver_ = false;
+    forgetRetry();
     packer->reset();
     socket_.connect(host, port,
                     {.connected = {this, &SocketService::onConnected},
@@ -40,9 +41,20 @@ void SocketService::connect(const QString& host, int port) {
 void SocketService::disConnect() {
     Logger::log("[SocketService] disConnect ");
     socket_.close();
+    forgetRetry();
     queue_.clear();
     conect_times = 0;
     isClassOver_ = true;
+}
+
+void SocketService::retryAfter(Seconds delay, Callback<> retry) {
+    retry_ = std::move(retry);
+    retryAlarm_.setIn(delay);
+}
+
+void SocketService::forgetRetry() {
+    retryAlarm_.cancel();
+    retry_ = {};
 }
 
 bool SocketService::connected() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/net/TcpSocket.h"
+#include "platform/time/Clock.h"
 #include "platform/wiring/Actor.h"
 #include "service/socket/ISocketService.h"
 
@@ -15,12 +16,14 @@ class SocketService : public Actor, public ISocketService {
 public:
     void connect(const QString& host, int port) override;
     void disConnect() override;
+    void retryAfter(Seconds delay, Callback<> retry) override;
     [[nodiscard]] bool connected() const override;
     [[nodiscard]] QByteArray encode(PackCmdInVO& record) override;
     void callRemote(const QByteArray& frame) override;
 
 private:
     void constructed() override;
+    void forgetRetry();
     void onConnected();
     void onData(const QByteArray& chunk);
     void onClose();
@@ -29,6 +32,8 @@ private:
     Inject<IPacker> packer{this};
     TcpSocket socket_;
     std::vector<QByteArray> queue_;
+    Callback<> retry_;
+    Alarm retryAlarm_{[this] { std::exchange(retry_, {})(); }};
     /// From `disConnect` to the next `connect`. What a class sends while it is being torn down must not reach the
     /// server of the next one.
     bool isClassOver_ = false;

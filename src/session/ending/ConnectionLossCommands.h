@@ -8,12 +8,18 @@ class ISocketService;
 class IStreamService;
 class ISystemModel;
 
-/// Logs in again on a new socket, unless the retries are used up.
+/// Logs in again on a new socket, at once or after a wait that grows with each retry, unless the retries are used up.
 class SocketErrorCommand : public Command<> {
 public:
     void execute() override;
 
+protected:
+    /// Hands over to the command that gives up.
+    virtual void giveUp();
+
 private:
+    void retry();
+
     Inject<ISocketService> socketService{this};
     Inject<ISystemModel> systemModel{this};
 };
@@ -29,7 +35,7 @@ protected:
     void confirm() override;
 
     virtual void sendError();
-    void giveUp();
+    virtual void giveUp();
 
     Inject<ISystemModel> systemModel{this};
 

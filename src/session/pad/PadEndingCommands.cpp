@@ -22,6 +22,15 @@ void SocketError4PadCommand::execute() {
     SocketErrorCommand::execute();
 }
 
+void SocketError4PadCommand::giveUp() {
+    run<SocketClose4PadCommand>();
+}
+
+void SocketClose4PadCommand::giveUp() {
+    dispatch(PopupViewEvent{PopupViewEvent::CLOSE_LOADING});
+    SocketCloseCommand::giveUp();
+}
+
 void VqMeetingIsClosed::confirm() {
     MeetingIsClosed::confirm();
     run<VqLogoutCommand>();

@@ -12,12 +12,17 @@ namespace velquo {
 class SocketError4PadCommand : public SocketErrorCommand {
 public:
     void execute() override;
+
+protected:
+    void giveUp() override;
 };
 
-/// Retries a closed socket as the pad retries a failed one.
+/// Retries a closed socket as the pad retries a failed one, and takes the reconnecting indication down when it gives
+/// up.
 class SocketClose4PadCommand : public SocketCloseCommand {
 protected:
     void sendError() override { run<SocketError4PadCommand>(); }
+    void giveUp() override;
 };
 
 /// Opens the session's closing page and logs out.

@@ -10,6 +10,7 @@
 #include "ui/VqButton.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
+#include "view/main/ClassroomTapEvent.h"
 
 namespace velquo {
 
@@ -100,6 +101,8 @@ bool VQTheVoteView::isChosen(int option) const {
 }
 
 void VQTheVoteView::submit() {
+    if (!classroomAnswers(*this))
+        return;
     int answer = 0;
     for (int option = 0; option < std::ssize(toggles_); ++option)
         if (isChosen(option))

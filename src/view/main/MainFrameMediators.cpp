@@ -2,8 +2,12 @@
 
 #include "configs/layout/LayoutEvents.h"
 #include "service/constants/SessionConstants.h"
+#include "service/socket/ISocketService.h"
+#include "service/socket/SocketEvent.h"
 #include "session/user/UserModelEvents.h"
+#include "view/main/ClassroomTapEvent.h"
 #include "view/main/MainCenterView.h"
+#include "view/popup/PopupEvents.h"
 
 namespace velquo {
 
@@ -12,6 +16,18 @@ void MainViewMediator::onRegister() {
     addContextListener(VqUILayoutToViewEvent::LAYOUT_UPDATE,
                        [this](VqUILayoutToViewEvent& event) { view().onUpdateLayout(event.layout); });
     addContextListener(UserListEvent::UPDATE_LIST, &MainViewMediator::onUserList);
+    // From a lost connection until the class has been entered again: what is sent before that reaches a server that
+    // no longer has the user in a room, or nobody.
+    for (const EventType loss : {SocketEvent::ERROR, SocketEvent::CLOSE})
+        addContextListener(loss, [this] { isOutOfReach_ = true; });
+    addContextListener(PopupViewEvent::CLOSE_LOADING, [this] {
+        if (socketService->connected())
+            isOutOfReach_ = false;
+    });
+    addViewListener(ClassroomTapEvent::ASK, [this](Event& ask) {
+        if (isOutOfReach_)
+            ask.preventDefault();
+    });
 }
 
 void MainViewMediator::onUserList(UserListEvent& event) {

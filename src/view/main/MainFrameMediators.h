@@ -6,15 +6,20 @@
 
 namespace velquo {
 
+class ISocketService;
 struct UserListEvent;
 
-/// Carries layout requests and notices between the main view and the bus, and shows the left column of the own room.
+/// Carries layout requests and notices between the main view and the bus, shows the left column of the own room, and
+/// holds back the taps that would send something while the class is out of reach.
 class MainViewMediator : public Mediator<MainView> {
 protected:
     void onRegister() override;
 
 private:
     void onUserList(UserListEvent& event);
+
+    Inject<ISocketService> socketService{this};
+    bool isOutOfReach_ = false;
 };
 
 /// Passes on the left column's request for the user list.

@@ -10,6 +10,8 @@ namespace velquo {
 
 void PopupViewMediator::onRegister() {
     forwardToBus(PopupViewEvent::CLOSE_SMILEY_BUTTON);
+    addContextListener(PopupViewEvent::OPEN_LOADING, &PopupViewMediator::onOpenLoading);
+    addContextListener(PopupViewEvent::CLOSE_LOADING, [this] { view().hideLoading(); });
     addContextListener(PopupViewEvent::OPEN_AUDIO_SETTING, &PopupViewMediator::onOpenAudioSetting);
     addContextListener(PopupViewEvent::CLOSE_AUDIO_SETTING, [this] { view().closeStudentSpeech(); });
     addContextListener(LibTheVoteStartEvent::RETURN_START_THEVOTE, &PopupViewMediator::onVoteStart);
@@ -24,6 +26,11 @@ void PopupViewMediator::onOpenAudioSetting(PopupViewEvent& event) {
     const auto& request = std::get<AudioSettingRequest>(event.value);
     if (!isTeacherSide(request.userself->role))
         view().openStudentSpeech(request.targetUserId);
+}
+
+void PopupViewMediator::onOpenLoading(PopupViewEvent& event) {
+    const auto* caption = std::get_if<QString>(&event.value);
+    view().showLoading(caption ? *caption : QString{});
 }
 
 void PopupViewMediator::onVoteStart(LibTheVoteStartEvent& event) {

@@ -12,8 +12,8 @@ struct LibTheVoteStartEvent;
 struct PopupViewEvent;
 struct SpeechViewEvent;
 
-/// Opens and closes the popups. The pad has no loading indicator, group panel, global settings or teacher's voice
-/// dialog, so requests for those go unheard.
+/// Opens and closes the popups. The pad has no group panel, global settings or teacher's voice dialog, so requests for
+/// those go unheard.
 class PopupViewMediator : public Mediator<PopupView> {
 protected:
     void onRegister() override;
@@ -22,6 +22,7 @@ protected:
 
 private:
     void onOpenAudioSetting(PopupViewEvent& event);
+    void onOpenLoading(PopupViewEvent& event);
     void onVoteStart(LibTheVoteStartEvent& event);
 };
 

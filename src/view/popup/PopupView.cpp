@@ -6,6 +6,7 @@
 #include "tools/vote/TheVoteView.h"
 #include "tools/vote/VQTheVoteView.h"
 #include "view/popup/PopupEvents.h"
+#include "view/popup/ReconnectingView.h"
 #include "view/popup/StudentSpeechView.h"
 
 namespace velquo {
@@ -37,6 +38,17 @@ void PopupView::theVoteIng(const TheVoteVo& vote) {
 void PopupView::closeTheVote() {
     if (votePanel_)
         votePanel_->setVisible(false);
+}
+
+void PopupView::showLoading(const QString& caption) {
+    if (!loading_)
+        loading_ = addChild(make<ReconnectingView>());
+    loading_->show(caption, uiWidth());
+}
+
+void PopupView::hideLoading() {
+    if (loading_)
+        loading_->hide();
 }
 
 void PopupView::openSmileyPanel() {

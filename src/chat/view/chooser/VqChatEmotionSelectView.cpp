@@ -3,6 +3,7 @@
 #include "chat/smiley/SmileyDataHelper.h"
 #include "chat/view/chooser/EmotionPanels.h"
 #include "ui/VqButton.h"
+#include "view/main/ClassroomTapEvent.h"
 
 namespace velquo {
 
@@ -50,6 +51,9 @@ void VqChatEmotionSelectView::select(Tab tab) {
 }
 
 void VqChatEmotionSelectView::onPicked(const SmileyVO& smiley) {
+    // A magic smiley goes out at once; a plain one only joins the draft.
+    if (smiley.type == SmileyType::MAGIC && !classroomAnswers(*this))
+        return;
     (smiley.type == SmileyType::MAGIC ? onMagicPicked_ : onSmileyPicked_)(smiley);
     hide();
 }

@@ -8,6 +8,7 @@
 #include "configs/layout/RegionLayouts.h"
 #include "ui/VqBoxes.h"
 #include "ui/VqButton.h"
+#include "view/main/ClassroomTapEvent.h"
 
 namespace velquo {
 
@@ -21,9 +22,9 @@ void ChatToolBarView::createChildren() {
     onlyTeacherToggle_ =
         VqRadioButton::create("c_6_2", "c_6_1", {}, nullptr, 0, 0, {this, &ChatToolBarView::onOnlyTeacherTapped});
     flowerButton_ =
-        VqButton::create("c_7_1", "c_7_1", "c_7_3", nullptr, 0, 0, raising(ChatToolBarViewEvent::CLICK_ROST_BTN));
+        VqButton::create("c_7_1", "c_7_1", "c_7_3", nullptr, 0, 0, sending(ChatToolBarViewEvent::CLICK_ROST_BTN));
     laughButton_ =
-        VqButton::create("c_8_1", "c_8_1", "c_8_3", nullptr, 0, 0, raising(ChatToolBarViewEvent::CLICK_LAUGH_BTN));
+        VqButton::create("c_8_1", "c_8_1", "c_8_3", nullptr, 0, 0, sending(ChatToolBarViewEvent::CLICK_LAUGH_BTN));
     addChild(make<VqHBox>())
         ->addElements({smileyToggle_, typeButton_, onlyTeacherToggle_, flowerButton_, laughButton_});
 
@@ -88,8 +89,11 @@ void ChatToolBarView::onChatTypePicked(ChatTypeChoice choice) {
     }
 }
 
-Callback<> ChatToolBarView::raising(EventType type) {
-    return {this, [this, type] { dispatchEvent(ChatToolBarViewEvent{type}); }};
+Callback<> ChatToolBarView::sending(EventType type) {
+    return {this, [this, type] {
+                if (classroomAnswers(*this))
+                    dispatchEvent(ChatToolBarViewEvent{type});
+            }};
 }
 
 } // namespace velquo

@@ -32,7 +32,8 @@ private:
     void onSmileyTapped();
     void onOnlyTeacherTapped();
     void onChatTypePicked(ChatTypeChoice choice);
-    Callback<> raising(EventType type);
+    /// Raises a request that sends, unless the classroom is out of reach.
+    Callback<> sending(EventType type);
 
     std::shared_ptr<VqRadioButton> smileyToggle_;
     std::shared_ptr<VqChatTypeBtnView> typeButton_;

@@ -2,6 +2,7 @@
 
 #include "app/utils/DisplayUtils.h"
 #include "configs/layout/VqUILayoutManager.h"
+#include "view/main/ClassroomTapEvent.h"
 
 namespace velquo {
 
@@ -56,7 +57,7 @@ void SlideSwitch::showCaption(const QString& text, Rgb color) {
 }
 
 void SlideSwitch::onTap() {
-    if (!takesTaps_)
+    if (!takesTaps_ || !classroomAnswers(*this))
         return;
     if (!enabled_) {
         onTapWithoutRight();
