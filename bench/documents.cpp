@@ -9,6 +9,7 @@
 #include "rehearsal/Files.h"
 #include "support/ClientTest.h"
 #include "support/Nginx.h"
+#include "support/TricklingHost.h"
 
 #include <QEventLoop>
 #include <QPainter>
@@ -40,7 +41,8 @@ QByteArray pageFile() {
 /// The whole client with a document whose pages lie on a web server.
 class PagedClient : public test::ClientTest {
 public:
-    explicit PagedClient(int sizeClass) {
+    /// Page 0 may lie on a host of its own, and the document then opens at page 1.
+    explicit PagedClient(int sizeClass, const QString& firstPageAddress = {}) {
         const QByteArray page = pageFile();
         for (int number = 0; number < PAGE_COUNT; ++number)
             nginx_.serve(concat("/77/", number, ".jpg"), page);
@@ -49,23 +51,41 @@ public:
         find<DocumentContainerView>()->setVisible(true);
 
         document_->id = FILE_ID;
-        document_->fileType = FileType::PDF;
-        document_->pathUrl = "file.jpg";
         document_->totalPageNum = PAGE_COUNT;
+        if (firstPageAddress.isEmpty()) {
+            document_->fileType = FileType::PDF;
+            document_->pathUrl = "file.jpg";
+        } else {
+            document_->fileType = FileType::PICTURE_PACKAGE;
+            document_->remoteUrl = CabinetConst::FROM_NIU_7;
+            document_->pagePicUrls << firstPageAddress;
+            for (int number = 1; number < PAGE_COUNT; ++number)
+                document_->pagePicUrls << nginx_.httpUrl(concat("/77/", number, ".jpg"));
+        }
         model<IFileModel>().initFiles({document_});
         bus().addEventListener(FileLoadEvent::LOAD_COMPLETE, [this](Event&) { loop_.quit(); });
-        showPage(FileEvent::OPEN, 0);
+        deadline_.setSingleShot(true);
+        deadline_.callOnTimeout(&loop_, &QEventLoop::quit);
+        showPage(FileEvent::OPEN, firstPageAddress.isEmpty() ? 0 : 1);
     }
     ~PagedClient() override { TearDown(); }
 
-    /// From the order to the last pixel.
+    /// From the order to the last pixel, or to the end of a wait of 10 s.
     Milliseconds showPage(EventType order, int page) {
         return timed([&] {
             document_->currentPage = page;
             QTimer::singleShot(0, [&] { raise(FileEvent{order, FILE_ID, document_}); });
+            deadline_.start(10s);
             loop_.exec();
+            deadline_.stop();
             stage->render();
         });
+    }
+
+    /// Gives the order, and waits for nothing.
+    void orderPage(int page) {
+        document_->currentPage = page;
+        raise(FileEvent{FileEvent::SYNC, FILE_ID, document_});
     }
 
     /// What any client would have to spend on the page.
@@ -106,6 +126,7 @@ private:
 
     test::Nginx nginx_;
     QEventLoop loop_;
+    QTimer deadline_;
     std::shared_ptr<DocumentVO> document_ = std::make_shared<DocumentVO>();
 };
 
@@ -140,6 +161,25 @@ BENCHMARK(turnPage)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The page turned to next should be on screen at most 1 s after its order, whatever the page before it does: here it
+/// comes from a host that sends a byte a second.
+void turnPastATricklingPage(benchmark::State& state) {
+    test::TricklingHost slowHost(pageFile());
+    QTimer trickle;
+    trickle.callOnTimeout([&] { slowHost.release(1); });
+    trickle.start(1s);
+    PagedClient client(1, slowHost.url());
+    std::vector<double> shown;
+    int page = 1;
+    for (auto _ : state) {
+        client.orderPage(0);
+        shown.push_back(client.showPage(FileEvent::SYNC, ++page).count());
+        state.SetIterationTime(shown.back() / 1000);
+    }
+    state.counters["worst_ms"] = std::ranges::max(shown);
+}
+BENCHMARK(turnPastATricklingPage)->Iterations(PAGE_COUNT - 2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 std::vector<Figure> figures(const Results& results) {
@@ -150,6 +190,8 @@ std::vector<Figure> figures(const Results& results) {
     return {
         {"Page turn: beyond fetching and decoding", worse("extra_ms"), AT_MOST, 20, "ms"},
         {"Page turn: longest stall", worse("worst_stall_ms"), AT_MOST, 16, "ms"},
+        {"Page turn past a trickling page: shown after", results.counter("turnPastATricklingPage", "worst_ms"), AT_MOST,
+         1000, "ms"},
     };
 }
 

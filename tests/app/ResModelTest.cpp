@@ -6,6 +6,7 @@
 #include "platform/movie/MovieFormat.h"
 #include "support/ClientTest.h"
 #include "support/Nginx.h"
+#include "support/TricklingHost.h"
 
 namespace velquo::test {
 namespace {
@@ -62,6 +63,24 @@ TEST_F(ResModelTest, OneFetchServesEveryRequesterAndLaterOnesAtOnce) {
     EXPECT_THAT(nginx.requests(), ElementsAre("/page.png"));
 }
 
+TEST_F(ResModelTest, TheNewestRequestNeverWaitsAndOlderOnesKeepTheirTurn) {
+    TricklingHost first(pictureFile({10, 10}, Qt::red)), second(pictureFile({20, 20}, Qt::red));
+    loader().getBitmap(first.url(), notices());
+    loader().getBitmap(second.url(), notices());
+    ASSERT_TRUE(waitUntil([&] { return first.requests() == 1 && second.requests() == 1; }));
+    loader().getBitmap(page, notices());
+    ASSERT_TRUE(waitForContent(1));
+
+    second.open();
+    first.open();
+    ASSERT_TRUE(waitForContent(3));
+    QList<int> widths;
+    for (const ContentEvent& arrival : *arrived)
+        widths << arrival.content->width();
+    EXPECT_THAT(widths, ElementsAre(40, 10, 20));
+    EXPECT_EQ(second.requests(), 2) << "the newer request dropped its transfer";
+}
+
 TEST_F(ResModelTest, EachRequesterGetsAStoppedMovieOfItsOwn) {
     const QString movie = nginx.serve("lesson.swf", writeMovie({}));
     loader().getMovieClip(movie, notices());
@@ -80,6 +99,7 @@ TEST_F(ResModelTest, AFailedFetchOrDecodeIsReportedAndTheQueueGoesOn) {
     loader().getMovieClip(page, notices());
     loader().getBitmap(page, notices());
     ASSERT_TRUE(waitForContent(1));
+    ASSERT_TRUE(waitUntil([&] { return std::ssize(*failed) == broken.size() + 1; }));
 
     QStringList reported;
     for (const LoadEvent& failure : *failed)

@@ -14,6 +14,7 @@
 #include "support/ClassroomTest.h"
 #include "support/LogCapture.h"
 #include "support/Movies.h"
+#include "support/TricklingHost.h"
 #include "ui/VqButton.h"
 #include "ui/VqImage.h"
 #include "view/centre/CenterView.h"
@@ -166,6 +167,33 @@ TEST_F(DocumentTabTest, APageThatArrivesLateDoesNotReplaceALaterOne) {
     }
     ASSERT_TRUE(waitUntil([&] { return arrivals.size() == 2; }));
     EXPECT_EQ(shownColour(), pageColour(0));
+}
+
+TEST_F(DocumentTabTest, APageThatTricklesHoldsBackNoOtherAndIsFetchedAgainOnceItHasStalled) {
+    TricklingHost slowHost(pictureFile(PAGE_SIZE, pageColour(0)));
+    classroom.files[PAGES] = {
+        .id = PAGES,
+        .type = FileType::PICTURE_PACKAGE,
+        .remoteUrl = "from7niu",
+        .pageCount = 2,
+        .pageUrls = {slowHost.url(), nginx.serve("/p/1.png", pictureFile(PAGE_SIZE, pageColour(1)))}};
+    enter();
+    const auto& errors = record<LoadEvent>(LoadEvent::ERROR);
+    teach(PAGES, FileStatus::OPEN, 0);
+    ASSERT_TRUE(waitUntil([&] { return slowHost.requests() == 1; }));
+    slowHost.release(100);
+
+    teach(PAGES, FileStatus::SYNC, 1);
+    EXPECT_TRUE(comesToShow(pageColour(1)));
+    advance(30s);
+    ASSERT_TRUE(waitUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors.front().resUrls, QStringList{slowHost.url()});
+    EXPECT_EQ(shownColour(), pageColour(1));
+
+    slowHost.open();
+    teach(PAGES, FileStatus::SYNC, 0);
+    EXPECT_TRUE(comesToShow(pageColour(0)));
+    EXPECT_EQ(slowHost.requests(), 2);
 }
 
 TEST_F(DocumentTabTest, ContentThatCannotBeLoadedClosesTheRingAndKeepsWhatWasShown) {

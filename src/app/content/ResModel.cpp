@@ -93,19 +93,19 @@ std::shared_ptr<Node> ResModel::request(const QString& url, const QString& type,
     if (notices.start)
         dispatch(*notices.start);
 
-    Batch batch{{url}, type};
-    const auto queued = std::ranges::find_if(
-        queue_, [&](const Batch& other) { return other.urls == batch.urls && other.type == type; });
-    if (notices.completion)
-        (queued == queue_.end() ? batch : *queued).requesters.push_back(notices.completion);
+    auto queued = std::ranges::find_if(
+        queue_, [&](const Batch& batch) { return batch.urls == QStringList{url} && batch.type == type; });
     if (queued == queue_.end())
-        enqueue(std::move(batch));
+        queued = queue_.insert(queue_.end(), Batch{{url}, type});
+    if (notices.completion)
+        queued->requesters.push_back(notices.completion);
+    hurry(*queued);
     return nullptr;
 }
 
-std::shared_ptr<Node> ResModel::createContent(const QString& url, const QString& type) const {
+std::shared_ptr<Node> ResModel::createContent(const QString& url, const QString& type) {
     if (isPicture(type)) {
-        const auto* content = loader_.find(url);
+        const auto* content = loader_.use(url);
         if (!content || content->picture.isNull())
             return nullptr;
         return make<Bitmap>(std::make_shared<BitmapData>(content->picture), Smoothing::ON);
@@ -127,33 +127,56 @@ void ResModel::enqueue(Batch batch) {
     startNext();
 }
 
-void ResModel::startNext() {
-    if (queue_.empty() || loader_.isRunning())
+void ResModel::hurry(Batch& newest) {
+    if (newest.lane)
         return;
-    const Batch& head = queue_.front();
-    const auto kind = isPicture(head.type) ? BulkLoader::Kind::PICTURE : BulkLoader::Kind::BYTES;
-    std::vector<BulkLoader::Item> items;
-    items.reserve(head.urls.size());
-    for (qsizetype index = 0; index < head.urls.size(); ++index)
-        items.push_back({head.urls[index], head.ids.value(index), kind});
-    loader_.load(items, {this, &ResModel::onBatchLoaded}, {this, &ResModel::onBatchFailed});
-    dispatch(LoadEvent{LoadEvent::START, head.urls, head.type});
+    if (!loader_.isRunning(Lane::IN_ORDER)) {
+        start(newest, Lane::IN_ORDER);
+        return;
+    }
+    // The batch that was ahead goes back to its place in the queue, and loads again when its turn comes.
+    if (const auto ahead = batchOn(Lane::AHEAD); ahead != queue_.end()) {
+        loader_.stop(Lane::AHEAD);
+        ahead->lane.reset();
+    }
+    start(newest, Lane::AHEAD);
 }
 
-void ResModel::onBatchLoaded() {
-    const QString url = queue_.front().urls.first();
-    if (isMovie(queue_.front().type)) {
+void ResModel::startNext() {
+    if (loader_.isRunning(Lane::IN_ORDER))
+        return;
+    const auto waiting = std::ranges::find_if(queue_, [](const Batch& batch) { return !batch.lane; });
+    if (waiting != queue_.end())
+        start(*waiting, Lane::IN_ORDER);
+}
+
+void ResModel::start(Batch& batch, Lane lane) {
+    batch.lane = lane;
+    const auto kind = isPicture(batch.type) ? BulkLoader::Kind::PICTURE : BulkLoader::Kind::BYTES;
+    std::vector<BulkLoader::Item> items;
+    items.reserve(batch.urls.size());
+    for (qsizetype index = 0; index < batch.urls.size(); ++index)
+        items.push_back({batch.urls[index], batch.ids.value(index), kind});
+    loader_.load(items, {this, [this, lane] { onBatchLoaded(lane); }},
+                 {this, [this, lane](const LoadError& error) { onBatchFailed(lane, error); }}, lane);
+    dispatch(LoadEvent{LoadEvent::START, batch.urls, batch.type});
+}
+
+void ResModel::onBatchLoaded(Lane lane) {
+    const auto loaded = batchOn(lane);
+    const QString url = loaded->urls.first();
+    if (isMovie(loaded->type)) {
         const QByteArray bytes = loader_.find(url)->bytes;
         loader_.remove(url);
         try {
             movies_.insert(url, Movie::decode(bytes));
         } catch (const MovieFormatError& error) {
-            onBatchFailed({.text = concat(error.what(), ": ", url)});
+            onBatchFailed(lane, {.text = concat(error.what(), ": ", url)});
             return;
         }
     }
 
-    const Batch batch = takeHead();
+    const Batch batch = take(lane);
     dispatch(LoadEvent{LoadEvent::COMPLETE, batch.urls, batch.type});
     for (const auto& completion : batch.requesters) {
         Logger::error("res", concat("getContent(urls,type)=", url, "]] type==", batch.type));
@@ -164,17 +187,23 @@ void ResModel::onBatchLoaded() {
     startNext();
 }
 
-void ResModel::onBatchFailed(const LoadError& error) {
+void ResModel::onBatchFailed(Lane lane, const LoadError& error) {
     Logger::error("resModel", error.text);
-    const Batch batch = takeHead();
+    const Batch batch = take(lane);
     dispatch(LoadEvent{LoadEvent::ERROR, batch.urls, batch.type});
     startNext();
 }
 
-ResModel::Batch ResModel::takeHead() {
-    Batch head = std::move(queue_.front());
-    queue_.pop_front();
-    return head;
+std::deque<ResModel::Batch>::iterator ResModel::batchOn(Lane lane) {
+    return std::ranges::find(queue_, std::optional(lane), &Batch::lane);
+}
+
+ResModel::Batch ResModel::take(Lane lane) {
+    const auto found = batchOn(lane);
+    Batch batch = std::move(*found);
+    queue_.erase(found);
+    batch.lane.reset();
+    return batch;
 }
 
 } // namespace velquo

@@ -6,6 +6,7 @@
 #include "platform/wiring/Actor.h"
 
 #include <deque>
+#include <optional>
 
 namespace velquo {
 
@@ -49,30 +50,39 @@ public:
     void reset() override;
 
 private:
+    using Lane = BulkLoader::Lane;
+
     struct Batch {
         QStringList urls;
         QString type;
         QStringList ids{};
         /// The completion events of all who wait for the content of the first address.
         std::vector<std::shared_ptr<ILoadEvent>> requesters{};
+        /// Where it is loading, if it is.
+        std::optional<Lane> lane{};
     };
 
     std::shared_ptr<Node> request(const QString& url, const QString& type, const LoadNotices& notices);
     /// A new node, or null while the content is not there.
-    std::shared_ptr<Node> createContent(const QString& url, const QString& type) const;
+    std::shared_ptr<Node> createContent(const QString& url, const QString& type);
     void deliver(ILoadEvent& completion, std::shared_ptr<Node> content);
 
     void enqueue(Batch batch);
+    /// Starts the batch that was asked for last at once, ahead of its turn if the queue is busy.
+    void hurry(Batch& newest);
+    /// Starts the first batch that waits, unless the queue's lane is busy.
     void startNext();
-    void onBatchLoaded();
-    void onBatchFailed(const LoadError& error);
-    Batch takeHead();
+    void start(Batch& batch, Lane lane);
+    void onBatchLoaded(Lane lane);
+    void onBatchFailed(Lane lane, const LoadError& error);
+    std::deque<Batch>::iterator batchOn(Lane lane);
+    Batch take(Lane lane);
 
     Inject<ParserFactory> parserFactory{this};
     std::unique_ptr<IResParser> manifestParser_;
     Mode mode_ = AIR_MODE;
     BulkLoader loader_{KEPT_BYTES};
-    /// The first is the one in progress.
+    /// In the order of request. The first that waits loads in order; the one asked for last may load ahead of it.
     std::deque<Batch> queue_;
     QHash<QString, std::shared_ptr<Movie>> movies_;
     QHash<QString, std::shared_ptr<const XmlElement>> documents_;

@@ -3,6 +3,7 @@
 #include "platform/device/Settings.h"
 #include "platform/events/EventLoop.h"
 #include "platform/net/Address.h"
+#include "platform/time/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,8 +15,10 @@
 namespace velquo {
 namespace {
 
-/// A transfer that makes no progress for this long has failed.
-constexpr int STALL_LIMIT_MS = 30'000;
+/// A transfer that brings less than a kilobyte a second for this long has stalled, and fails. A mere trickle of bytes
+/// does not keep it alive, or one slow host would hold up whoever waits for it for as long as it likes.
+constexpr auto STALL_PERIOD = 30s;
+constexpr qint64 STALL_BYTES = 1000 * 30;
 constexpr int FIRST_ERROR_STATUS = 400;
 
 QNetworkAccessManager& network() {
@@ -49,10 +52,10 @@ public:
             later([this, address] { fail({.text = "Not an http or https address: " + address}); });
             return;
         }
-        QNetworkRequest request(*url);
-        request.setTransferTimeout(STALL_LIMIT_MS);
-        reply_ = network().get(request);
+        reply_ = network().get(QNetworkRequest(*url));
+        watchFrom(0);
         connect(reply_, &QNetworkReply::downloadProgress, this, &Transfer::onProgress, Qt::QueuedConnection);
+        connect(reply_, &QNetworkReply::readyRead, this, &Transfer::onArrival, Qt::QueuedConnection);
         connect(reply_, &QNetworkReply::finished, this, &Transfer::onFinished, Qt::QueuedConnection);
     }
 
@@ -85,10 +88,26 @@ private:
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
     }
 
+    /// The transfer must bring `STALL_BYTES` more within `STALL_PERIOD` from now.
+    void watchFrom(qint64 received) {
+        watchedBytes_ = received;
+        stallLimit_.setIn(STALL_PERIOD);
+    }
+
     void onProgress(qint64 received, qint64 total) {
         if (std::max(received, total) > MAX_BYTES)
             fail({.text = "The resource is too large"});
-        else if (total > 0)
+    }
+
+    /// Qt's progress comes at most ten times a second, and leaves the last bytes of a burst unreported until more
+    /// come; so what has arrived is counted here, where every arrival is told.
+    void onArrival() {
+        if (!reply_)
+            return;
+        const qint64 received = reply_->bytesAvailable();
+        if (received - watchedBytes_ >= STALL_BYTES)
+            watchFrom(received);
+        if (const qint64 total = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong(); total > 0)
             guarded([&, handler = handlers_.progressed] {
                 handler(static_cast<double>(received) / static_cast<double>(total));
             });
@@ -117,6 +136,7 @@ private:
     /// Gives up the handlers, so that only the first outcome is reported.
     Handlers end() {
         running_ = false;
+        stallLimit_.cancel();
         if (const QPointer<QNetworkReply> reply = std::exchange(reply_, nullptr)) {
             reply->disconnect(this);
             drop(std::unique_ptr<QNetworkReply>(reply));
@@ -127,6 +147,8 @@ private:
     Handlers handlers_;
     QPointer<QNetworkReply> reply_;
     bool running_ = true;
+    Alarm stallLimit_{[this] { fail({.text = "The transfer has stalled"}); }};
+    qint64 watchedBytes_ = 0;
 };
 
 UrlLoader::UrlLoader() = default;

@@ -1,7 +1,10 @@
+#include "platform/base/Concat.h"
 #include "platform/device/Settings.h"
 #include "platform/net/BulkLoader.h"
 #include "platform/net/ReachabilityProbe.h"
+#include "platform/time/Clock.h"
 #include "support/Nginx.h"
+#include "support/TricklingHost.h"
 #include "support/Waiting.h"
 
 #include <QTcpServer>
@@ -101,6 +104,42 @@ TEST_F(LoadersTest, DroppingALoadHangsUp) {
     EXPECT_TRUE(waitUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
 }
 
+TEST_F(LoadersTest, ATransferBelowAKilobyteASecondForThirtySecondsHasStalled) {
+    Clock::freeze();
+    struct Case {
+        const char* pace;
+        /// Sent in each 5 s of the clock.
+        qsizetype bytes;
+        QString outcome;
+    };
+    const Case cases[]{
+        {"silent", 0, "failed after 30 s"},
+        {"trickling", 4'000, "failed after 30 s"},
+        {"slow but steady", 7'000, "completed after 60 s"},
+    };
+    for (const auto& [pace, bytes, expected] : cases) {
+        TricklingHost host(QByteArray(100'000, 'x'));
+        qsizetype received = 0;
+        std::optional<QString> outcome;
+        int seconds = 0;
+        loader.load(host.url(), {.completed = [&] { outcome = concat("completed after ", seconds, " s"); },
+                                 .failed = [&] { outcome = concat("failed after ", seconds, " s"); },
+                                 .progressed = [&](double fraction) { received = qRound64(fraction * 100'000); }});
+        ASSERT_TRUE(waitUntil([&] { return host.requests() == 1; })) << pace;
+        for (qsizetype sent = bytes; !outcome && seconds < 60; sent += bytes) {
+            host.release(bytes);
+            ASSERT_TRUE(waitUntil([&] { return received == sent; })) << pace;
+            seconds += 5;
+            Clock::advance(5s);
+            settle();
+        }
+        if (!outcome)
+            host.open();
+        EXPECT_TRUE(waitUntil([&] { return outcome.has_value(); })) << pace;
+        EXPECT_EQ(outcome, expected) << pace;
+    }
+}
+
 TEST_F(LoadersTest, DecodesPicturesOfBoundedSize) {
     EXPECT_EQ(decode(pictureFile({3, 2}, Qt::red)).pixelColor(2, 1), Qt::red);
     EXPECT_EQ(decode(pictureFile({30, 20}, Qt::red, "jpg")).size(), QSize(30, 20));
@@ -126,10 +165,13 @@ TEST_F(LoadersTest, ABatchEndsWithItsLastItemOrItsFirstFailure) {
     load({{.url = text, .id = "first"}, {.url = picture, .kind = BulkLoader::Kind::PICTURE}});
     EXPECT_EQ(bulk.find("first")->bytes, "plain");
     EXPECT_EQ(bulk.find(picture)->picture.size(), QSize(3, 2));
+    bulk.remove(text);
+    load({{.url = text}});
+    EXPECT_FALSE(bulk.find("first")) << "the id went with its content";
 
     bulk.removeAll();
     load({{.url = text, .kind = BulkLoader::Kind::PICTURE}, {.url = picture}});
-    EXPECT_THAT(reports, ElementsAre("completed", "failed"));
+    EXPECT_THAT(reports, ElementsAre("completed", "completed", "failed"));
     EXPECT_FALSE(bulk.find(text) || bulk.find(picture));
 }
 
@@ -145,7 +187,7 @@ TEST_F(LoadersTest, ABoundedLoaderDropsThePictureFoundLongestAgo) {
     };
     const QString text = load("a.txt");
     const QString first = load("a.png"), second = load("b.png");
-    EXPECT_TRUE(bulk.find(first));
+    EXPECT_TRUE(bulk.use(first));
     const QString third = load("c.png");
     EXPECT_TRUE(bulk.find(first) && bulk.find(third));
     EXPECT_FALSE(bulk.find(second));
