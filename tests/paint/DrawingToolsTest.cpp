@@ -3,6 +3,7 @@
 #include "paint/tools/PaintSprite.h"
 #include "platform/base/Concat.h"
 #include "platform/text/TextField.h"
+#include "service/socket/ISocketService.h"
 #include "support/WhiteboardTest.h"
 
 namespace velquo::test {
@@ -134,6 +135,14 @@ TEST_F(DrawingToolsTest, WithoutTheRightThePanelIsHiddenAndNothingIsDrawn) {
 
     EXPECT_THAT(shownIds(), IsEmpty());
     EXPECT_THAT(takeSent(), IsEmpty());
+}
+
+TEST_F(DrawingToolsTest, NothingIsDrawnWhileTheClassIsOutOfReach) {
+    enterAndLook();
+    server.stop();
+    ASSERT_TRUE(waitUntil([&] { return !model<ISocketService>().connected(); }));
+    stroke({100, 100}, {500, 500});
+    EXPECT_THAT(shownIds(), IsEmpty());
 }
 
 TEST_F(DrawingToolsTest, ATextStaysOpenAfterTheBrushIsTakenAwayUntilAPressOutsideTheCanvas) {

@@ -6,6 +6,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
+#include "view/main/ClassroomTapEvent.h"
 
 namespace velquo {
 namespace {
@@ -41,10 +42,10 @@ void BaseDrawIn::remove() {
 
 void BaseDrawIn::onStagePress(PointerEvent& event) {
     Node* target = event.targetAs<Node>();
-    if (canvas_->contains(target))
-        onMouseDown(canvas_->pointerPosition(), target);
-    else
+    if (!canvas_->contains(target))
         onPressOutside();
+    else if (classroomAnswers(*canvas_))
+        onMouseDown(canvas_->pointerPosition(), target);
 }
 
 void BaseDrawIn::onStageMove(PointerEvent& event) {
