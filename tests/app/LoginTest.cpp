@@ -2,6 +2,8 @@
 #include "app/config/LanguageUtil.h"
 #include "app/startup/Main.h"
 #include "app/startup/VqBeginView.h"
+#include "platform/base/BoundedCache.h"
+#include "platform/base/Caches.h"
 #include "session/alert/AlertEvent.h"
 #include "session/entry/EntryEvents.h"
 #include "session/meeting/IMeetingModel.h"
@@ -85,6 +87,17 @@ TEST_F(LoginTest, TheConfigurationReachesTheModelsAnewAtEachLogin) {
     EXPECT_THAT(menus.getMenusByRole(UserRoleType::TECH_SUPPORT).front(), named("随机点名"));
     EXPECT_THAT(menus.getMenusByRole(UserRoleType::EMBED_GUEST), ElementsAre());
     EXPECT_THAT(menus.getLeadMenus(), ElementsAre(named("截图")));
+}
+
+struct Measured : BoundedCache<int, double> {
+    Measured() : BoundedCache{100} {}
+};
+
+TEST_F(LoginTest, LeavingAClassEmptiesTheCaches) {
+    launch();
+    Caches::current().get<Measured>().insert(1, 2.5, 8);
+    logOut();
+    EXPECT_FALSE(Caches::current().get<Measured>().find(1));
 }
 
 TEST_F(LoginTest, ThePortalsNumbersAreReadAsTextsAndSecondsAsMilliseconds) {

@@ -11,6 +11,7 @@
 #include "media/sound/SoundManager.h"
 #include "media/stream/IStreamModel.h"
 #include "paint/model/PaintModel.h"
+#include "platform/base/Caches.h"
 #include "platform/display/Container.h"
 #include "service/socket/ISocketService.h"
 #include "session/meeting/IHeatBeatModel.h"
@@ -46,6 +47,7 @@ void LeaveClassCommand::forgetClass() {
     VqUILayoutManager::reset();
     VqViewManager::clear();
     model<IUIModel>().reset();
+    Caches::current().clear();
 
     // Documents
     model<IResModel>().reset();

@@ -2,6 +2,8 @@
 
 #include "chat/richtext/SmileyIcons.h"
 #include "chat/smiley/SmileyDataHelper.h"
+#include "platform/base/BoundedCache.h"
+#include "platform/base/Caches.h"
 #include "platform/base/Concat.h"
 #include "platform/base/Numbers.h"
 #include "platform/device/System.h"
@@ -55,13 +57,19 @@ private:
     std::vector<Match> candidates_;
 };
 
-/// The width of a bare placeholder in the default font of that size, measured once: a message may hold a hundred.
+/// The widths of a bare placeholder in the default font, by size. A smiley's size is one of the catalogue's few.
+struct PlaceholderWidths : BoundedCache<double, double> {
+    PlaceholderWidths() : BoundedCache{64 * 1024} {}
+};
+
+/// Measured once for each size: a message may hold a hundred.
 double placeholderWidth(double size) {
-    static QHash<double, double> widths;
-    if (const auto found = widths.constFind(size); found != widths.cend())
-        return *found;
-    const TextLayout bare{{RichTextArea::PLACEHOLDER, {.size = size}}, {}};
-    return *widths.insert(size, bare.width());
+    auto& widths = Caches::current().get<PlaceholderWidths>();
+    if (const double* known = widths.find(size))
+        return *known;
+    const double width = TextLayout{{RichTextArea::PLACEHOLDER, {.size = size}}, {}}.width();
+    widths.insert(size, width, 2 * qsizetype{sizeof(double)});
+    return width;
 }
 
 /// Makes a placeholder as high as the icon, and two pixels wider.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Caches.h"
 #include "platform/device/System.h"
 
 #include <memory>
@@ -33,6 +34,8 @@ private:
     void browse(const QUrl& url) override;
 
     std::unique_ptr<QApplication> application_;
+    /// Ends before the application, since what it keeps may hold fonts.
+    Caches caches_;
     std::unique_ptr<FileDownload> download_;
 };
 

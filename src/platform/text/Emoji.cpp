@@ -1,9 +1,9 @@
 #include "platform/text/Emoji.h"
 
+#include "platform/base/BoundedCache.h"
+#include "platform/base/Caches.h"
 #include "platform/text/Fonts.h"
 
-#include <QCache>
-#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -16,12 +16,6 @@ namespace {
 /// Longer runs of marks and joiners after an emoji are left to Qt: measuring them would cost as much.
 constexpr int MAX_EMOJI_LENGTH = 32;
 
-/// An entry holds its font, and Qt keeps the pictures that it has drawn in a font while the font lives; so an entry
-/// counts as its glyphs and its picture. This holds the pictures of some 15,000 emoji at chat sizes, or of 400 at the
-/// largest size of received markup: more than a class shows at once, while a flood of new emoji and sizes cannot
-/// make the memory grow with it.
-constexpr qsizetype MAX_CACHE_BYTES = 16 * 1024 * 1024;
-
 struct EmojiKey {
     QString characters;
     QFont font;
@@ -33,17 +27,13 @@ size_t qHash(const EmojiKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.characters, key.font);
 }
 
-using EmojiCache = QCache<EmojiKey, std::shared_ptr<const EmojiGlyphs>>;
-
-/// The glyphs that were measured, the least recently used given up first. Emptied with the application, because the
-/// fonts that glyphs hold cannot outlive it.
-EmojiCache& emojiCache() {
-    static EmojiCache* cache = [] {
-        qAddPostRoutine([] { emojiCache().clear(); });
-        return new EmojiCache{MAX_CACHE_BYTES};
-    }();
-    return *cache;
-}
+/// The glyphs of the emoji that were measured. An entry holds its font, and Qt keeps the pictures that it has drawn in
+/// a font while the font lives; so an entry counts as its glyphs and its picture. The bound holds the pictures of some
+/// 15,000 emoji at chat sizes, or of 400 at the largest size of received markup: more than a class shows at once,
+/// while a flood of new emoji and sizes cannot make the memory grow with it.
+struct MeasuredEmoji : BoundedCache<EmojiKey, std::shared_ptr<const EmojiGlyphs>> {
+    MeasuredEmoji() : BoundedCache{16 * 1024 * 1024} {}
+};
 
 QTextLine layOutAlone(QTextLayout& layout) {
     layout.setTextOption(textOption());
@@ -84,13 +74,13 @@ qsizetype bytesOf(const EmojiKey& key, const EmojiGlyphs& glyphs) {
     return bytes;
 }
 
-std::shared_ptr<const EmojiGlyphs> glyphsOf(const QString& characters, const QFont& font) {
+std::shared_ptr<const EmojiGlyphs> glyphsOf(MeasuredEmoji& measured, const QString& characters, const QFont& font) {
     EmojiKey key{characters, font};
-    if (const auto* cached = emojiCache().object(key))
-        return *cached;
+    if (const auto* known = measured.find(key))
+        return *known;
     auto glyphs = measure(characters, font);
     const qsizetype bytes = bytesOf(key, *glyphs);
-    emojiCache().insert(std::move(key), new std::shared_ptr<const EmojiGlyphs>{glyphs}, bytes);
+    measured.insert(std::move(key), glyphs, bytes);
     return glyphs;
 }
 
@@ -98,16 +88,19 @@ std::shared_ptr<const EmojiGlyphs> glyphsOf(const QString& characters, const QFo
 /// looking for its font and its glyphs anew.
 class Repeats {
 public:
+    explicit Repeats(MeasuredEmoji& measured) : measured_(measured) {}
+
     std::shared_ptr<const EmojiGlyphs> glyphsOf(QStringView characters, const TextFormat& format, TextFonts& fonts) {
         if (glyphs_ && characters == characters_ && (&format == format_ || format == *format_))
             return glyphs_;
         characters_ = characters;
         format_ = &format;
-        glyphs_ = velquo::glyphsOf(characters.toString(), fonts.fontFor(format));
+        glyphs_ = velquo::glyphsOf(measured_, characters.toString(), fonts.fontFor(format));
         return glyphs_;
     }
 
 private:
+    MeasuredEmoji& measured_;
     QStringView characters_;
     const TextFormat* format_ = nullptr;
     std::shared_ptr<const EmojiGlyphs> glyphs_;
@@ -119,7 +112,7 @@ FoundEmoji findEmoji(const StyledText& text, const QString& shown, TextFonts& fo
     FoundEmoji found;
     std::unordered_set<const EmojiGlyphs*> kept;
     EmojiTest emojiTest;
-    Repeats repeats;
+    Repeats repeats{Caches::current().get<MeasuredEmoji>()};
     std::optional<QTextBoundaryFinder> graphemes;
     for (int index = 0; index < shown.size();) {
         const char32_t character = codePointAt(shown, index);

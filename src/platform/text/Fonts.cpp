@@ -1,8 +1,9 @@
 #include "platform/text/Fonts.h"
 
+#include "platform/base/BoundedCache.h"
+#include "platform/base/Caches.h"
 #include "platform/base/Numbers.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QRawFont>
@@ -50,21 +51,25 @@ bool isEveryday(char32_t character) {
     return character < 0x7F || (character >= U'一' && character <= U'龥');
 }
 
-/// The face of a family that Qt draws with, opened once: a font that nobody holds may be dropped and loaded anew each
-/// time. The families are installed ones, so there are few. Let go with the application, which the fonts cannot
-/// outlive.
+/// The faces of the families that Qt draws with, opened once: a font that nobody holds may be dropped and loaded anew
+/// each time. The families are installed ones, so there are few. A face counts as the character map that it answers
+/// from, which Qt reads and keeps.
+struct OpenFaces : BoundedCache<QString, QRawFont> {
+    OpenFaces() : BoundedCache{8 * 1024 * 1024} {}
+};
+
 QRawFont faceOf(const QString& family, bool bold, bool italic) {
-    static QHash<QString, QRawFont>* faces = [] {
-        qAddPostRoutine([] { faces->clear(); });
-        return new QHash<QString, QRawFont>;
-    }();
-    const QString key = QString{"%1/%2/%3"}.arg(family).arg(bold).arg(italic);
-    if (const auto found = faces->constFind(key); found != faces->cend())
-        return *found;
+    auto& faces = Caches::current().get<OpenFaces>();
+    QString key = QString{"%1/%2/%3"}.arg(family).arg(bold).arg(italic);
+    if (const QRawFont* open = faces.find(key))
+        return *open;
     QFont font{family};
     font.setBold(bold);
     font.setItalic(italic);
-    return faces->insert(key, QRawFont::fromFont(font)).value();
+    QRawFont face = QRawFont::fromFont(font);
+    const qsizetype bytes = key.size() * qsizetype{sizeof(QChar)} + face.fontTable("cmap").size();
+    faces.insert(std::move(key), face, bytes);
+    return face;
 }
 
 /// Tells the characters that neither the CJK nor the emoji font has.
@@ -163,7 +168,7 @@ EmojiTest::Face& EmojiTest::faceFor(const TextFormat& format) {
         for (const QString& family :
              families | std::views::take_while([](const QString& name) { return !isEmojiFamily(name); }))
             made.fontsBefore.push_back(faceOf(family, format.bold.value_or(false), format.italic.value_or(false)));
-        face = faces_.insert(properties, std::move(made));
+        face = faces_.emplace(properties, std::move(made));
     }
     last_.emplace(properties, &*face);
     return *face;

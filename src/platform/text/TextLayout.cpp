@@ -177,7 +177,8 @@ double TextLayout::Line::leftOf(TextRange characters) const {
 TextLayout::TextLayout(StyledText text, const Options& options) : options_(options) {
     QString shown = affordableCharacters(text).replace(IDEOGRAPHIC_SPACE, STAND_IN_IDEOGRAPH);
     emoji_ = findEmoji(text, shown, fonts_);
-    source_.reset(new Source{.text = std::move(text), .shown = std::move(shown), .formats = CharFormats{fonts_}});
+    source_ = std::make_unique<Source>(
+        Source{.text = std::move(text), .shown = std::move(shown), .formats = CharFormats{fonts_}});
 }
 
 TextLayout::~TextLayout() = default;
@@ -255,10 +256,10 @@ void TextLayout::openParagraph() const {
     const double width = options_.wraps && options_.width ? *options_.width : UNLIMITED_WIDTH;
     auto& glyphs = paragraphs_.emplace_back(
         startBreaking(source.text, characters, emoji_.emoji, {begin, end}, format, source.formats));
-    open_.reset(new OpenParagraph{.glyphs = glyphs.get(),
-                                  .range = {begin, end},
-                                  .format = format,
-                                  .width = std::clamp(width, 1.0, UNLIMITED_WIDTH)});
+    open_ = std::make_unique<OpenParagraph>(OpenParagraph{.glyphs = glyphs.get(),
+                                                          .range = {begin, end},
+                                                          .format = format,
+                                                          .width = std::clamp(width, 1.0, UNLIMITED_WIDTH)});
 }
 
 void TextLayout::addLine(Line line, const TextFormat& paragraphFormat) const {

@@ -1,63 +1,54 @@
 #include "view/mview/parts/HeadPictures.h"
 
 #include "app/resources/VqResUtils.h"
-
-#include <deque>
+#include "platform/base/BoundedCache.h"
+#include "platform/base/Caches.h"
 
 namespace velquo {
 namespace {
 
-/// The fitted and the frosted pictures that are on show, so that a room of tiles with one default head resamples
-/// and blurs it once rather than once a tile. An entry lasts as long as a node shows its picture.
-class FittedPictures {
-public:
-    std::shared_ptr<BitmapData> fitted(const std::shared_ptr<BitmapData>& source, QSize size,
-                                       const std::optional<BlurFilter>& frost) {
-        const Key key{source.get(), source->image().cacheKey(), size, frost};
-        for (const Entry& entry : entries_) {
-            if (entry.key == key && !entry.source.expired()) {
-                if (auto shown = entry.picture.lock())
-                    return shown;
-            }
-        }
-        auto picture =
-            std::make_shared<BitmapData>(source->image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        if (frost)
-            picture->applyFilter(*frost);
-        remember({key, source, picture});
-        return picture;
-    }
+struct FittingKey {
+    const BitmapData* source;
+    qint64 pixels; ///< Changes whenever the source's pixels do.
+    QSize size;
+    std::optional<BlurFilter> frost;
 
-private:
-    struct Key {
-        const BitmapData* source;
-        qint64 pixels; ///< Changes whenever the source's pixels do.
-        QSize size;
-        std::optional<BlurFilter> frost;
-        bool operator==(const Key&) const = default;
-    };
-    struct Entry {
-        Key key;
-        std::weak_ptr<BitmapData> source;
-        std::weak_ptr<BitmapData> picture;
-    };
+    bool operator==(const FittingKey&) const = default;
+};
 
-    static constexpr std::size_t MOST = 64;
+size_t qHash(const FittingKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.source, key.pixels, key.size.width(), key.size.height(), key.frost.has_value());
+}
 
-    void remember(Entry entry) {
-        std::erase_if(entries_, [](const Entry& old) { return old.source.expired() || old.picture.expired(); });
-        if (entries_.size() == MOST)
-            entries_.pop_front();
-        entries_.push_back(std::move(entry));
-    }
+/// Held weakly, so that an entry lasts as long as a node shows its picture.
+struct Fitting {
+    /// A new source at the address of one that is gone is another picture.
+    std::weak_ptr<BitmapData> source;
+    std::weak_ptr<BitmapData> picture;
+};
 
-    std::deque<Entry> entries_;
+/// The fitted and the frosted pictures that are on show, so that a room of tiles with one default head resamples and
+/// blurs it once rather than once a tile. An entry weighs only itself; the bound holds 64.
+struct FittedPictures : BoundedCache<FittingKey, Fitting> {
+    static constexpr qsizetype ENTRY_BYTES = sizeof(FittingKey) + sizeof(Fitting);
+
+    FittedPictures() : BoundedCache{64 * ENTRY_BYTES} {}
 };
 
 std::shared_ptr<BitmapData> fittedPicture(const std::shared_ptr<BitmapData>& source, QSize size,
                                           const std::optional<BlurFilter>& frost = {}) {
-    static FittedPictures pictures;
-    return pictures.fitted(source, size, frost);
+    auto& pictures = Caches::current().get<FittedPictures>();
+    const FittingKey key{source.get(), source->image().cacheKey(), size, frost};
+    if (const Fitting* known = pictures.find(key); known && !known->source.expired()) {
+        if (auto shown = known->picture.lock())
+            return shown;
+    }
+    auto picture =
+        std::make_shared<BitmapData>(source->image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (frost)
+        picture->applyFilter(*frost);
+    pictures.insert(key, {source, picture}, FittedPictures::ENTRY_BYTES);
+    return picture;
 }
 
 } // namespace

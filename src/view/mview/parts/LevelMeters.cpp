@@ -3,6 +3,8 @@
 #include "app/device/VqDeviceAssets.h"
 #include "kxlibrary/managers/DomainClass.h"
 #include "kxlibrary/mui/KxUIDrawUtils.h"
+#include "platform/base/BoundedCache.h"
+#include "platform/base/Caches.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -17,6 +19,16 @@ constexpr int HEAD_BARS = 17;
 constexpr int CENTRE_BAR = HEAD_BARS / 2;
 constexpr int HEAD_REST_FRAME = 30;
 constexpr int NAME_REST_FRAME = 20;
+
+/// A picture of a tile's bars at rest, for each size class.
+struct RestingPicture {
+    std::shared_ptr<BitmapData> picture;
+    QPointF place;
+};
+
+struct RestingBars : BoundedCache<int, RestingPicture> {
+    RestingBars() : BoundedCache{1024 * 1024} {}
+};
 
 /// Both ends included.
 int randomFrom(int low, int high) {
@@ -71,18 +83,18 @@ void SoundPlaySp::addBars() {
 // A room has a tile for each of its users, most of whom never make a sound: until a voice comes, a tile shows a
 // picture of its bars at rest, which all tiles share, instead of a clip for each bar. The first tile draws it.
 void SoundPlaySp::showBarsAtRest() {
-    static std::map<int, std::pair<std::shared_ptr<BitmapData>, QPointF>> pictures;
-    auto& [picture, place] = pictures[VqDeviceAssets::res_select];
-    if (!picture) {
-        addBars();
-        const QRect area = localBounds().toAlignedRect();
-        picture = std::make_shared<BitmapData>(std::max(area.width(), 1), std::max(area.height(), 1));
-        picture->draw(*this, QTransform::fromTranslate(-area.x(), -area.y()));
-        place = area.topLeft();
+    auto& pictures = Caches::current().get<RestingBars>();
+    if (const auto* resting = pictures.find(VqDeviceAssets::res_select)) {
+        restingBars_ = addChild(make<Bitmap>(resting->picture));
+        restingBars_->setPosition(resting->place);
         return;
     }
-    restingBars_ = addChild(make<Bitmap>(picture));
-    restingBars_->setPosition(place);
+    addBars();
+    const QRect area = localBounds().toAlignedRect();
+    auto picture = std::make_shared<BitmapData>(std::max(area.width(), 1), std::max(area.height(), 1));
+    picture->draw(*this, QTransform::fromTranslate(-area.x(), -area.y()));
+    const qsizetype bytes = picture->image().sizeInBytes();
+    pictures.insert(VqDeviceAssets::res_select, {std::move(picture), area.topLeft()}, bytes);
 }
 
 void SoundPlaySp::playMc(double level) {
