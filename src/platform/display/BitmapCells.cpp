@@ -1,10 +1,11 @@
 #include "platform/display/BitmapCells.h"
 
+#include "platform/base/BoundedCache.h"
+#include "platform/base/Caches.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Geometry.h"
 
-#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSet>
@@ -42,11 +43,9 @@ size_t qHash(const StretchKey& key, size_t seed = 0) {
 }
 
 /// The list of a chat shows many bubbles of one skin and width: they share their stretched rows.
-QCache<StretchKey, QImage>& stretchedPictures() {
-    constexpr qsizetype MOST_BYTES = 2 * 1024 * 1024;
-    static QCache<StretchKey, QImage> cache{MOST_BYTES};
-    return cache;
-}
+struct StretchedPictures : BoundedCache<StretchKey, QImage> {
+    StretchedPictures() : BoundedCache{2 * 1024 * 1024} {}
+};
 
 StretchKey stretchKeyOf(const QImage& pixels, const std::vector<BitmapCell>& cells, int width) {
     StretchKey key{.picture = pixels.cacheKey(), .width = width, .columns = {}};
@@ -75,11 +74,13 @@ QImage stretchColumns(const QImage& pixels, const StretchKey& key) {
 }
 
 QImage stretchedColumns(const QImage& pixels, const std::vector<BitmapCell>& cells, int width) {
-    const StretchKey key = stretchKeyOf(pixels, cells, width);
-    if (const QImage* known = stretchedPictures().object(key))
+    auto& pictures = Caches::current().get<StretchedPictures>();
+    StretchKey key = stretchKeyOf(pixels, cells, width);
+    if (const QImage* known = pictures.find(key))
         return *known;
     QImage stretched = stretchColumns(pixels, key);
-    stretchedPictures().insert(key, new QImage{stretched}, stretched.sizeInBytes());
+    const qsizetype bytes = stretched.sizeInBytes();
+    pictures.insert(std::move(key), stretched, bytes);
     return stretched;
 }
 
