@@ -71,6 +71,10 @@ double Student::statusField(const QString& field) {
     return QRegularExpression{field + R"(:\s*(\d+))"}.match(QString{status.readAll()}).captured(1).toDouble();
 }
 
+QString Student::takeLog() {
+    return QString::fromUtf8(pad_->process().readAllStandardError());
+}
+
 Milliseconds Student::longestStall(const std::function<void()>& action) {
     StallWatch watch{*pinger_};
     action();

@@ -62,6 +62,9 @@ public:
     /// Watches from now on.
     [[nodiscard]] StallWatch watch() { return StallWatch{*pinger_}; }
 
+    /// What it has logged since the last call.
+    [[nodiscard]] QString takeLog();
+
     void switchOnMicrophoneAndCamera();
     /// Withdraws both rights, which ends the own streams.
     void switchOffMicrophoneAndCamera();
