@@ -21,7 +21,8 @@ struct LoadNotices {
     std::shared_ptr<ILoadEvent> completion{};
 };
 
-/// Loads the content of shared documents from the web, one batch at a time, and keeps it until the logout.
+/// Loads the content of shared documents from the web, a batch at a time in the order asked, and keeps it until the
+/// logout. The batch that a getter asked for last does not wait for its turn: it loads at once beside the others.
 ///
 /// A getter gives the content if it is there, as a node of the caller's own over shared data. Otherwise it gives null
 /// and queues the address; the request then ends in its completion event or in `LoadEvent::ERROR`.
