@@ -23,8 +23,8 @@ namespace {
 
 class ConnectionLossTest : public ClassroomTest {
 protected:
-    ConnectionLossTest() {
-        boot();
+    explicit ConnectionLossTest(const Launch& device = {}) {
+        boot(device);
         bus().addEventListener(AlertEvent::OPEN,
                                [this](AlertEvent& alert) { lossAlerts += alert.vo.type == AlertKind::SERVER_DOZE; });
         bus().addEventListener(PackMeetingToServerEvent::CONNECT, [this] {
@@ -102,7 +102,11 @@ TEST_F(ConnectionLossTest, AServerThatIsBackWithinHalfAMinuteGetsTheClassBackByI
     }
 }
 
-TEST_F(ConnectionLossTest, TheNoteThatTheClassIsReconnectingSpeaksEnglishInSizeClass2) {
+struct LargeScreenLossTest : ConnectionLossTest {
+    LargeScreenLossTest() : ConnectionLossTest({.sizeClass = 2}) {}
+};
+
+TEST_F(LargeScreenLossTest, TheNoteThatTheClassIsReconnectingSpeaksEnglishInSizeClass2) {
     enter({.sizeClass = 2, .language = "en"});
     entriesBefore = entries->size();
     server.stop();
