@@ -108,6 +108,43 @@ TEST_F(StreamRegistryTest, OnlyTheLastConnectOfANameCountsAndALostOneStaysRegist
     EXPECT_FALSE(service().getNc("x"));
 }
 
+TEST_F(StreamRegistryTest, ALostConnectionIsOpenedAgainAtGrowingIntervalsUntilItIsBack) {
+    launch();
+    const auto& errors = record<NetConnectEvent>(NetConnectEvent::ERROR);
+    const auto& losses = record<NetConnectEvent>(NetConnectEvent::INTERRUPTED);
+    const auto& returns = record<NetConnectEvent>(NetConnectEvent::RESTORED);
+    swallow(NetConnectEvent::ERROR);
+    service().connect(nginx.rtmpUrl(), "x");
+    ASSERT_TRUE(waitUntil([&] { return service().hasConnected("x"); }));
+    nginx.stop();
+    ASSERT_TRUE(waitUntil([&] { return errors.size() == 1; }));
+
+    // Steps the clock, and notes when a new connection is tried; a refused one fails at once.
+    Seconds elapsed{};
+    std::vector<double> attempts;
+    const auto stepUntil = [&](Seconds end) {
+        while (elapsed < end) {
+            const auto tried = service().getNc("x");
+            const auto failures = errors.size();
+            advance(50ms);
+            elapsed += 50ms;
+            if (service().getNc("x") == tried)
+                continue;
+            attempts.push_back(std::round(elapsed.count() * 20) / 20);
+            std::ignore = waitUntil([&] { return errors.size() > failures || service().hasConnected("x"); });
+        }
+    };
+    stepUntil(10s);
+    EXPECT_THAT(attempts, testing::ElementsAre(0.25, 0.75, 1.75, 3.75, 5.75, 7.75, 9.75));
+    EXPECT_EQ(losses.size(), 1u);
+    EXPECT_TRUE(returns.empty());
+
+    nginx.start();
+    stepUntil(12s);
+    EXPECT_TRUE(service().hasConnected("x"));
+    EXPECT_EQ(returns.size(), 1u);
+}
+
 TEST_F(StreamRegistryTest, ASilentServerCountsAsFailedAfterSixSeconds) {
     launch();
     const auto& errors = record<NetConnectEvent>(NetConnectEvent::ERROR);
