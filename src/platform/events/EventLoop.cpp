@@ -17,6 +17,8 @@ ExceptionReporter exceptionReporter;
 /// The calls that the application thread has posted, and where its loop stands.
 struct Passes {
     std::deque<Callback<>> queued;
+    /// Those to end a pass, one a pass.
+    std::deque<Callback<>> last;
     /// Goes up as a pass begins and as it ends.
     std::uint64_t turn = 0;
     bool isRunning = false;
@@ -41,17 +43,20 @@ void runPass() {
     passes.isAskedFor = false;
     ++passes.turn;
     passes.isRunning = true;
-    for (const Callback<>& call : std::exchange(passes.queued, {}))
+    std::deque<Callback<>> calls = std::exchange(passes.queued, {});
+    if (!passes.last.empty()) {
+        calls.push_back(std::move(passes.last.front()));
+        passes.last.pop_front();
+    }
+    for (const Callback<>& call : calls)
         guarded(call);
     passes.isRunning = false;
     ++passes.turn;
-    if (!passes.queued.empty())
+    if (!passes.queued.empty() || !passes.last.empty())
         askForPass(*QCoreApplication::instance());
 }
 
-} // namespace
-
-void post(Callback<> call) {
+void enqueue(Callback<> call, std::deque<Callback<>>& into) {
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
@@ -60,10 +65,20 @@ void post(Callback<> call) {
                                   Qt::QueuedConnection);
         return;
     }
-    passes.queued.push_back(std::move(call));
+    into.push_back(std::move(call));
     // A running pass asks for the next one as it ends.
     if (!passes.isRunning)
         askForPass(*application);
+}
+
+} // namespace
+
+void post(Callback<> call) {
+    enqueue(std::move(call), passes.queued);
+}
+
+void postLast(Callback<> call) {
+    enqueue(std::move(call), passes.last);
 }
 
 std::uint64_t currentTurn() {

@@ -15,6 +15,9 @@ namespace velquo {
 /// began, in order, and what they post comes in the pass after it. A call posted from another thread comes in a turn of
 /// its own.
 void post(Callback<> call);
+/// Runs `call` as `post` does, but after the pass's other calls, and in a pass of its own among the calls posted so: a
+/// pass runs one of them at the most.
+void postLast(Callback<> call);
 
 /// Tells the present turn of the application thread from every other: each pass of the loop has a number of its own,
 /// and so has the time between two passes, where the input, the sockets and the timers are heard.

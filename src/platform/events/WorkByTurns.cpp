@@ -32,7 +32,7 @@ void runPainted() {
         }
     }
     if (!paintings.painted.empty())
-        post(runPainted);
+        postLast(runPainted);
 }
 
 } // namespace
@@ -63,7 +63,7 @@ void WorkByTurns::screenPainting() {
     std::ranges::move(paintings.waiting, std::back_inserter(paintings.painted));
     paintings.waiting.clear();
     if (!wasRunning && !paintings.painted.empty())
-        post(runPainted);
+        postLast(runPainted);
 }
 
 void WorkByTurns::takeAskedTurn() {

@@ -10,8 +10,9 @@ namespace velquo {
 enum class NextTurn : bool {
     /// In the next pass of the event loop.
     NextPass,
-    /// In a pass of its own after the screen's next painting, so that what a turn did is shown before the next one
-    /// begins, and two such works never share the allowance of one pass.
+    /// After the screen's next painting, so that what a turn did is shown before the next one begins. Such turns end a
+    /// pass, one a pass, so that two of them never share the allowance of one pass, and the pass's other work, such as
+    /// the reading of what they show, goes first.
     AfterPainting,
 };
 

@@ -120,13 +120,17 @@ TEST_F(WorkByTurnsTest, WorkThatWaitsForAPaintingComesAfterItEachInAPassOfItsOwn
     EXPECT_TRUE(order.empty());
     EXPECT_EQ(screen.requests, 2);
 
-    // As the stage paints, in a pass.
+    // As the stage paints, in a pass, and other work asks for the next pass: the painted work ends that pass.
+    std::vector<std::uint64_t> turnsOfOther;
+    const auto other = make<Queue>(NextTurn::NextPass, turnsOfOther);
+    other->onStep = [&] { order.emplace_back("other"); };
     post([&] {
         WorkByTurns::screenPainting();
+        other->add(1);
         EXPECT_TRUE(order.empty());
     });
     test::settle();
-    EXPECT_THAT(order, ElementsAre("first", "posted by the first", "second"));
+    EXPECT_THAT(order, ElementsAre("other", "first", "posted by the first", "second"));
     ASSERT_EQ(turnsOfSecond.size(), 1U);
     EXPECT_NE(turns.at(0), turnsOfSecond[0]);
 }
