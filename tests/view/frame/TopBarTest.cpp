@@ -1,7 +1,9 @@
 #include "app/config/ClientConfig.h"
 #include "paint/view/PaintContainerView.h"
+#include "service/socket/ISocketService.h"
 #include "session/meeting/TopStatusVO.h"
 #include "session/room/IRoomModel.h"
+#include "session/setting/ISystemModel.h"
 #include "support/LogCapture.h"
 #include "view/centre/CenterView.h"
 #include "view/contact/ContactCommands.h"
@@ -122,6 +124,16 @@ TEST_F(GroupSwitcher, ListsTheOtherRoomsAndMovesToThePickedOne) {
     EXPECT_EQ(self()->roomId(), 4);
     EXPECT_EQ(classroom.users.at(SELF).roomId, 4);
     EXPECT_EQ(shownTexts(*find<VqTopStatusView>()), QStringList({"当前分组", "第3组"}));
+}
+
+TEST_F(GroupSwitcher, APickWhileTheClassIsOutOfReachLeavesTheRoomAsItIs) {
+    enterDiscussion();
+    server.stop();
+    ASSERT_TRUE(waitUntil([&] { return !model<ISocketService>().connected(); }));
+    tapTitle();
+    tapText("第3组");
+    EXPECT_TRUE(offeredRooms().isEmpty());
+    EXPECT_TRUE(model<ISystemModel>().loginSuccessed());
 }
 
 TEST_F(GroupSwitcher, KeepsTheMainRoomFirstWhenRoomsComeAndGo) {

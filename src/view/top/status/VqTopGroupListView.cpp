@@ -4,6 +4,7 @@
 #include "kxlibrary/mui/KxUIDrawUtils.h"
 #include "ui/VqImage.h"
 #include "ui/VqLabel.h"
+#include "view/main/ClassroomTapEvent.h"
 
 namespace velquo {
 
@@ -86,7 +87,8 @@ void VqTopGroupListView::pick(int roomId) {
     if (!onPick_)
         return;
     hide();
-    onPick_(roomId);
+    if (classroomAnswers(*this))
+        onPick_(roomId);
 }
 
 } // namespace velquo
