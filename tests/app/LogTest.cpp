@@ -42,12 +42,31 @@ TEST_F(PeerTextInTheLog, IsCutAfter500Characters) {
         const QStringList lines = log.lines().filter(start);
         return lines.size() == 1 ? lines.front() : concat(lines.size(), " lines");
     };
-    for (const QString start : {"收到内容", "收到画图命令", "服务器端版本"}) {
+    const std::pair<QString, QString> cases[]{
+        {"收到内容", R"(…\(\d{4,} more characters\)$)"},
+        {"收到画图命令", R"(…\(\d+ more characters, 99\d more objects\)$)"},
+        {"服务器端版本", R"(…\(\d{4,} more characters\)$)"},
+    };
+    for (const auto& [start, end] : cases) {
         const QString line = quoting(start);
         EXPECT_LT(line.size(), 600) << qPrintable(line.left(100));
-        EXPECT_TRUE(line.contains(QRegularExpression{R"(…\(\d{4,} more characters\)$)"}))
-            << qPrintable(line.right(100));
+        EXPECT_TRUE(line.contains(QRegularExpression{end})) << qPrintable(line.right(100));
     }
+}
+
+TEST_F(PeerTextInTheLog, CannotStartALineOfItsOwn) {
+    enter();
+    const test::LogCapture log;
+    const QString forged = "log: [09:00:00 GMT+0800][lib] ReMeetingClosedCommand 会议关闭通知!";
+    classroom.notify(MessageType::MSG_SERVER_VERSION, "2.0\n" + forged + "\r\u2028\u0085\x1b[2K\t.");
+    sync();
+
+    const QStringList lines = log.lines().filter("服务器端版本");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith("]服务器端版本:2.0\\n" + forged + R"(\r\u2028\u0085\u001b[2K\u0009.)"))
+        << qPrintable(lines[0]);
+    for (const QString& line : log.lines())
+        EXPECT_FALSE(line.contains(QRegularExpression{R"([\x00-\x1f\x7f-\x9f\x{2028}\x{2029}])"})) << qPrintable(line);
 }
 
 } // namespace

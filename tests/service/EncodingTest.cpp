@@ -1,3 +1,4 @@
+#include "app/log/Quote.h"
 #include "platform/time/Clock.h"
 #include "service/parse/JsonParser.h"
 #include "service/parse/records/ChatRecords.h"
@@ -109,16 +110,12 @@ TEST_F(Encoding, LoggedLoginLacksTheToken) {
     EXPECT_FALSE(json.contains("secret"));
 }
 
-TEST(JsonText, IdsAreWrittenAsACompactArray) {
-    for (const std::vector<int>& ids : std::vector<std::vector<int>>{{}, {5}, {-1, 0, 2147483647, -2147483647 - 1}}) {
-        QJsonArray array;
-        for (const int id : ids)
-            array.append(id);
-        EXPECT_EQ(JsonParser::toString(ids), QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
-    }
+QString compact(const auto& objectOrArray) {
+    return QString::fromUtf8(QJsonDocument(objectOrArray).toJson(QJsonDocument::Compact));
 }
 
-TEST(JsonText, DrawingIsWrittenAsTheDocumentWritesIt) {
+/// A drawing or a list of ids is quoted as the first characters of its document, however many items it holds.
+TEST(JsonText, ManyItemsAreQuotedAsTheStartOfTheirDocument) {
     const auto documentOf = [](const CommandVo& command) {
         QJsonArray paints;
         for (const PaintVO& paint : command.paints)
@@ -129,24 +126,41 @@ TEST(JsonText, DrawingIsWrittenAsTheDocumentWritesIt) {
                                       {"y", paint.y},
                                       {"width", paint.width},
                                       {"height", paint.height}});
-        const QJsonObject object{{"roomId", command.roomId},       {"fileId", command.fileId},
-                                 {"pageIndex", command.pageIndex}, {"operation", codeOf(command.operation)},
-                                 {"frame", command.frame},         {"paints", paints}};
-        return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        return compact(QJsonObject{{"roomId", command.roomId},
+                                   {"fileId", command.fileId},
+                                   {"pageIndex", command.pageIndex},
+                                   {"operation", codeOf(command.operation)},
+                                   {"frame", command.frame},
+                                   {"paints", paints}});
     };
-    const double nan = std::numeric_limits<double>::quiet_NaN(), infinity = std::numeric_limits<double>::infinity();
+    const auto idsOf = [](const std::vector<int>& ids) {
+        QJsonArray array;
+        for (const int id : ids)
+            array.append(id);
+        return compact(array);
+    };
+
     CommandVo command{.roomId = R"(7"\房)", .fileId = 9999999, .pageIndex = 2, .frame = -1};
-    EXPECT_EQ(JsonParser::toString(command), documentOf(command)) << "No objects";
-    for (const double value : {0.0, -0.0, 1.5, -2.0 / 3, 1e15, 0x1p53, 1e16, 1e20, 3e-9, nan, infinity, -infinity}) {
-        command.paints.push_back(PaintVO{{.cmdType = PaintConst::DELETE,
-                                          .paintObjectType = PaintToolType::FREE_DRAW,
-                                          .x = value,
-                                          .y = -value,
-                                          .width = value * 3,
-                                          .height = 4},
-                                         -2147483647 - 1});
+    const std::vector<int> ids{-2147483647 - 1, 0, 7};
+    EXPECT_EQ(JsonParser::quote(command), documentOf(command));
+    EXPECT_EQ(JsonParser::quote(ids), idsOf(ids));
+    command.paints.resize(3);
+    EXPECT_EQ(JsonParser::quote(command), documentOf(command));
+
+    // The shortest objects and ids there are, of which the quote shows the most.
+    command.paints.resize(10'000);
+    const std::vector<int> manyIds(10'000, 7);
+    const struct {
+        QString quoted, document, rest;
+    } cases[]{
+        {JsonParser::quote(command), documentOf(command), R"(\d+ more characters, 99\d\d more objects)"},
+        {JsonParser::quote(manyIds), idsOf(manyIds), R"(\d+ more characters, 9\d{3} more ids)"},
+    };
+    for (const auto& [quoted, document, rest] : cases) {
+        EXPECT_EQ(quoted.first(Quote::LENGTH), document.first(Quote::LENGTH));
+        EXPECT_TRUE(QRegularExpression{"^…\\(" + rest + "\\)$"}.match(quoted.sliced(Quote::LENGTH)).hasMatch())
+            << qPrintable(quoted.sliced(Quote::LENGTH));
     }
-    EXPECT_EQ(JsonParser::toString(command), documentOf(command));
 }
 
 TEST_F(Encoding, Chat) {

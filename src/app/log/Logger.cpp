@@ -1,5 +1,6 @@
 #include "app/log/Logger.h"
 
+#include "app/log/Quote.h"
 #include "platform/base/Log.h"
 #include "platform/time/Clock.h"
 
@@ -82,11 +83,7 @@ void Logger::error_w(const QString& logStr) {
 }
 
 QString Logger::quote(const QString& text) {
-    if (text.size() <= QUOTED_LENGTH)
-        return text;
-    // A character outside the basic plane is shown whole or not at all.
-    const qsizetype shown = text[QUOTED_LENGTH - 1].isHighSurrogate() ? QUOTED_LENGTH - 1 : QUOTED_LENGTH;
-    return concat(QStringView{text}.first(shown), "…(", text.size() - shown, " more characters)");
+    return Quote{text}.text();
 }
 
 } // namespace velquo

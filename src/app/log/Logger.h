@@ -24,10 +24,8 @@ public:
     static void error(const QString& title, const QString& logStr = "Logger.error");
     static void error_w(const QString& logStr);
 
-    /// What somebody else sent, as a line may quote it: its first `QUOTED_LENGTH` characters, and how many more
-    /// there were. A peer's text can be as long as a message allows.
+    /// What somebody else sent, as a line may quote it (`Quote`).
     [[nodiscard]] static QString quote(const QString& text);
-    static constexpr qsizetype QUOTED_LENGTH = 500;
 };
 
 } // namespace velquo

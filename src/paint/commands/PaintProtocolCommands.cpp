@@ -56,7 +56,7 @@ void SePaintClearDocCommand::execute() {
 
 void RePaintLiveCommand::execute() {
     CommandVo command = fromWire(event().obj.paintWithCommand);
-    Logger::log(concat("收到画图命令:", command.paints.size(), "  =", Logger::quote(JsonParser::toString(command))));
+    Logger::log(concat("收到画图命令:", command.paints.size(), "  =", JsonParser::quote(command)));
     dispatch(received(std::move(command)));
 }
 

@@ -1,5 +1,6 @@
 #include "service/parse/JsonParser.h"
 
+#include "app/log/Quote.h"
 #include "service/parse/records/ChatRecords.h"
 #include "service/parse/records/FileRecords.h"
 #include "service/parse/records/MeetingRecords.h"
@@ -12,8 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <array>
-#include <charconv>
+#include <span>
 
 namespace velquo {
 
@@ -38,11 +38,16 @@ QJsonObject json(const std::shared_ptr<FileVO>& file) {
 QJsonObject json(const PaintVO& paint);
 
 template <typename T>
-QJsonArray json(const std::vector<T>& items) {
+QJsonArray json(std::span<const T> items) {
     QJsonArray array;
     for (const T& item : items)
         array.append(json(item));
     return array;
+}
+
+template <typename T>
+QJsonArray json(const std::vector<T>& items) {
+    return json(std::span<const T>{items});
 }
 
 QJsonObject json(const UserVO& user) {
@@ -153,10 +158,10 @@ QJsonObject json(const PaintVO& paint) {
             {"height", json(paint.height)}};
 }
 
-QJsonObject json(const CommandVo& command) {
+QJsonObject json(const CommandVo& command, std::span<const PaintVO> paints) {
     return {{"roomId", json(command.roomId)},       {"fileId", json(command.fileId)},
             {"pageIndex", json(command.pageIndex)}, {"operation", json(command.operation)},
-            {"frame", json(command.frame)},         {"paints", json(command.paints)}};
+            {"frame", json(command.frame)},         {"paints", json(paints)}};
 }
 
 QJsonObject json(const AudioSettingVO& setting) {
@@ -184,36 +189,6 @@ QJsonObject extend(QJsonObject object, std::initializer_list<std::pair<QString, 
 
 QString text(const auto& objectOrArray) {
     return QString::fromUtf8(QJsonDocument(objectOrArray).toJson(QJsonDocument::Compact));
-}
-
-/// A number as the compact JSON of a document writes it: a whole one that a double holds exactly as an integer.
-void appendNumber(QString& written, double value) {
-    constexpr double LIMIT = 0x1p53;
-    if (!std::isfinite(value))
-        written += QStringLiteral("null");
-    else if (std::trunc(value) == value && std::abs(value) <= LIMIT)
-        written += QString::number(static_cast<qint64>(value));
-    else
-        written += QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
-
-/// The fields of `json(const PaintVO&)`, in the order of a document's keys.
-void appendJson(QString& written, const PaintVO& paint) {
-    written += R"({"cmdType":)";
-    written += QString::number(codeOf(paint.cmdType));
-    written += R"(,"height":)";
-    appendNumber(written, paint.height);
-    written += R"(,"paintId":)";
-    written += QString::number(paint.paintId);
-    written += R"(,"paintObjectType":)";
-    written += QString::number(codeOf(paint.paintObjectType));
-    written += R"(,"width":)";
-    appendNumber(written, paint.width);
-    written += R"(,"x":)";
-    appendNumber(written, paint.x);
-    written += R"(,"y":)";
-    appendNumber(written, paint.y);
-    written += '}';
 }
 
 } // namespace
@@ -258,36 +233,23 @@ QString JsonParser::toString(const NavTabChange& change) {
     return text(json(change));
 }
 
-QString JsonParser::toString(const CommandVo& command) {
-    // As the compact JSON of the command, but a drawing may hold as many objects as fit in a message, and the
-    // document builds an object for each. The objects hold only numbers; the rest goes through the document.
-    QJsonObject rest = json(command);
-    rest.insert("paints", QJsonArray{});
-    const QString withoutPaints = text(rest);
-    const qsizetype paintsAt = withoutPaints.indexOf(R"("paints":[])") + qsizetype{sizeof(R"("paints":[)") - 1};
-    QString written = withoutPaints.first(paintsAt);
-    written.reserve(withoutPaints.size() + qsizetype(command.paints.size()) * 100);
-    for (const PaintVO& paint : command.paints) {
-        if (&paint != command.paints.data())
-            written += ',';
-        appendJson(written, paint);
-    }
-    return written + withoutPaints.sliced(paintsAt);
+QString JsonParser::quote(const CommandVo& command) {
+    // The text of an object holds its seven keys, over 70 characters, so these many fill the quote whatever their
+    // values.
+    constexpr std::size_t ENOUGH = Quote::LENGTH / 70 + 1;
+    const std::size_t written = std::min(command.paints.size(), ENOUGH);
+    Quote quote{text(json(command, std::span<const PaintVO>{command.paints}.first(written)))};
+    quote.leaveOut(qsizetype(command.paints.size() - written), QLatin1StringView{"objects"});
+    return quote.text();
 }
 
-QString JsonParser::toString(const std::vector<int>& ids) {
-    // As the compact JSON of the array, but a roll call may draw as many ids as fit in a message, and the document
-    // builds a value for each.
-    QByteArray written = "[";
-    written.reserve(qsizetype(ids.size()) * 12 + 2);
-    for (const int id : ids) {
-        if (written.size() > 1)
-            written += ',';
-        std::array<char, 12> digits{};
-        const auto end = std::to_chars(digits.begin(), digits.end(), id).ptr;
-        written.append(digits.data(), end - digits.begin());
-    }
-    return QString::fromLatin1(written + ']');
+QString JsonParser::quote(const std::vector<int>& ids) {
+    // An id and its comma take two characters at least.
+    constexpr std::size_t ENOUGH = Quote::LENGTH / 2 + 1;
+    const std::size_t written = std::min(ids.size(), ENOUGH);
+    Quote quote{text(json(std::span<const int>{ids}.first(written)))};
+    quote.leaveOut(qsizetype(ids.size() - written), QLatin1StringView{"ids"});
+    return quote.text();
 }
 
 QJsonObject PackCmdInVO::toJson() const {

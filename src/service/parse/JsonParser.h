@@ -31,8 +31,10 @@ namespace JsonParser {
 [[nodiscard]] QString toString(const AddedFiles& added);
 [[nodiscard]] QString toString(const RemovedFile& removed);
 [[nodiscard]] QString toString(const NavTabChange& change);
-[[nodiscard]] QString toString(const CommandVo& command);
-[[nodiscard]] QString toString(const std::vector<int>& ids);
+
+/// A drawing or a list of ids as a log line quotes them (`Quote`), written only as far as the quote shows.
+[[nodiscard]] QString quote(const CommandVo& command);
+[[nodiscard]] QString quote(const std::vector<int>& ids);
 
 } // namespace JsonParser
 

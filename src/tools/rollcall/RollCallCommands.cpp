@@ -36,8 +36,8 @@ void ReSystemRandomSelect::execute() {
 }
 
 void ReSystemRandomSelect4Pad::update2UI(const RollCallDraw& draw, const UserVOList& users) {
-    log("所有人收到随机结果: ReSystemRandomSelectCommand end 随机到的用户",
-        Logger::quote(JsonParser::toString(draw.userIds)), "len=", users.size());
+    log("所有人收到随机结果: ReSystemRandomSelectCommand end 随机到的用户", JsonParser::quote(draw.userIds),
+        "len=", users.size());
     RollCallEvent play{RollCallEvent::PLAY};
     play.selectUserIds = draw.userIds;
     play.users = users;
