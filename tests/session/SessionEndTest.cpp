@@ -23,23 +23,25 @@ using rehearsal::Classroom;
 /// A title as the alert carries it: a language text by its id (0: none), or a fixed text.
 using Title = std::variant<int, const char*>;
 
+/// What a device shows: the language texts of the message's lines, and the codes of the buttons.
+struct Shown {
+    QList<int> lines;
+    QString buttons;
+};
+
 struct Ending {
     const char* name;
     std::function<void(Classroom&, EventDispatcher& bus)> cause;
     AlertKind kind;
     Title title;
-    /// The language texts of the message's lines.
-    QList<int> androidLines;
-    QList<int> iosLines;
-    bool closeBox;
-    bool force;
+    bool closeBox = false;
+    bool force = false;
     /// What is left before the user answers.
     QString state;
-    /// The codes of the buttons.
-    QString androidButtons;
-    QString iosButtons;
     /// What the first button brings about.
     QString outcome;
+    Shown android;
+    Shown ios;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) {
@@ -67,35 +69,43 @@ void closingMessage(Classroom& classroom, EventDispatcher&) {
 }
 
 using enum AlertKind;
-constexpr bool CLOSE_BOX = true;
-constexpr bool FORCE = true;
 
-// An application may not end itself on iOS, so there the out-of-time alerts tell the user how to leave.
+// An application may not end itself on iOS, so there the alerts that would end it have no button.
 // clang-format off
 const Ending ENDINGS[] = {
-    {"Closed", error(SESSION_IS_CLOSE), REPEAT, 0, {100002}, {100002}, !CLOSE_BOX, !FORCE,
-     "socket media sound", "2", "2", "/closed logout"},
-    {"ClosedForGood", clientError(SESSION_END_NEED_CLOSE), REPEAT, 0, {100002}, {100002}, !CLOSE_BOX, !FORCE,
-     "socket media sound", "2", "2", "/closed logout"},
-    {"NotReady", error(SESSION_IS_NOT_READY), REPEAT, 0, {1000011}, {1000011}, CLOSE_BOX, !FORCE,
-     "media sound", "2 4", "32", "logout"},
-    {"AnotherLogin", error(SESSION_USER_ANOTHER_LOGIN), REPEAT, 562, {100005}, {100005}, CLOSE_BOX, !FORCE,
-     "", "2", "2", "logout"},
-    {"OutOfTime", error(SESSION_IS_OUTOFTIME), REPEAT, "MeetingIsOutOfTime", {100006}, {100006, 620}, CLOSE_BOX, !FORCE,
-     "media sound", "2 4", "32", "/end exit"},
-    {"OutOfTimeAll", error(SESSION_IS_OUTOFTIME_ALL), REPEAT, "MeetingIsOutOfTimeAll", {100007}, {100007, 620},
-     CLOSE_BOX, !FORCE,
-     "media sound", "2 4", "32", "/end exit"},
-    {"TrialOver", error(SESSION_IS_TRAIL_OUT), TRAILOUT, 592, {100008}, {100008}, !CLOSE_BOX, FORCE,
-     "", "2", "2", "/trial logout"},
-    {"Over", clientError(ERROR_SESSION_IS_OVER), REPEAT, "MeetingIsOver", {111113}, {111113}, CLOSE_BOX, !FORCE,
-     "socket media sound", "2 4", "2 4", "logout"},
-    {"TrialOverNotice", notice(MessageType::MSG_CLASS_TRAIL_END), TRAILOUT, 592, {100008}, {100008}, !CLOSE_BOX, FORCE,
-     "", "2", "2", "/trial logout"},
-    {"ClosedNotice", notice(MessageType::MSG_CLASS_CLOSE), REPEAT, 0, {100002}, {100002}, !CLOSE_BOX, !FORCE,
-     "socket media sound", "2", "2", "/closed logout"},
-    {"ClosedMessage", closingMessage, SIGN_OUT, 560, {543}, {543}, !CLOSE_BOX, !FORCE,
-     "sound", "2", "32", "logout"},
+    {.name = "Closed", .cause = error(SESSION_IS_CLOSE), .kind = REPEAT, .title = 0,
+     .state = "socket media sound", .outcome = "/closed logout",
+     .android = {.lines = {100002}, .buttons = "2"}, .ios = {.lines = {100002}, .buttons = "2"}},
+    {.name = "ClosedForGood", .cause = clientError(SESSION_END_NEED_CLOSE), .kind = REPEAT, .title = 0,
+     .state = "socket media sound", .outcome = "/closed logout",
+     .android = {.lines = {100002}, .buttons = "2"}, .ios = {.lines = {100002}, .buttons = "2"}},
+    {.name = "NotReady", .cause = error(SESSION_IS_NOT_READY), .kind = REPEAT, .title = 0,
+     .closeBox = true, .state = "media sound", .outcome = "logout",
+     .android = {.lines = {1000011}, .buttons = "2 4"}, .ios = {.lines = {1000011}, .buttons = "32"}},
+    {.name = "AnotherLogin", .cause = error(SESSION_USER_ANOTHER_LOGIN), .kind = REPEAT, .title = 562,
+     .closeBox = true, .state = "", .outcome = "logout",
+     .android = {.lines = {100005}, .buttons = "2"}, .ios = {.lines = {100005}, .buttons = "2"}},
+    {.name = "OutOfTime", .cause = error(SESSION_IS_OUTOFTIME), .kind = REPEAT, .title = "MeetingIsOutOfTime",
+     .closeBox = true, .state = "media sound", .outcome = "/end exit",
+     .android = {.lines = {100006}, .buttons = "2 4"}, .ios = {.lines = {100006, 610}, .buttons = "32"}},
+    {.name = "OutOfTimeAll", .cause = error(SESSION_IS_OUTOFTIME_ALL), .kind = REPEAT, .title = "MeetingIsOutOfTimeAll",
+     .closeBox = true, .state = "media sound", .outcome = "/end exit",
+     .android = {.lines = {100007}, .buttons = "2 4"}, .ios = {.lines = {100007, 610}, .buttons = "32"}},
+    {.name = "TrialOver", .cause = error(SESSION_IS_TRAIL_OUT), .kind = TRAILOUT, .title = 592,
+     .force = true, .state = "", .outcome = "/trial logout",
+     .android = {.lines = {100008}, .buttons = "2"}, .ios = {.lines = {100008}, .buttons = "2"}},
+    {.name = "Over", .cause = clientError(ERROR_SESSION_IS_OVER), .kind = REPEAT, .title = "MeetingIsOver",
+     .closeBox = true, .state = "socket media sound", .outcome = "logout",
+     .android = {.lines = {111113}, .buttons = "2 4"}, .ios = {.lines = {111113}, .buttons = "2 4"}},
+    {.name = "TrialOverNotice", .cause = notice(MessageType::MSG_CLASS_TRAIL_END), .kind = TRAILOUT, .title = 592,
+     .force = true, .state = "", .outcome = "/trial logout",
+     .android = {.lines = {100008}, .buttons = "2"}, .ios = {.lines = {100008}, .buttons = "2"}},
+    {.name = "ClosedNotice", .cause = notice(MessageType::MSG_CLASS_CLOSE), .kind = REPEAT, .title = 0,
+     .state = "socket media sound", .outcome = "/closed logout",
+     .android = {.lines = {100002}, .buttons = "2"}, .ios = {.lines = {100002}, .buttons = "2"}},
+    {.name = "ClosedMessage", .cause = closingMessage, .kind = SIGN_OUT, .title = 560,
+     .state = "sound", .outcome = "logout",
+     .android = {.lines = {543}, .buttons = "2"}, .ios = {.lines = {543}, .buttons = "32"}},
 };
 // clang-format on
 
@@ -154,13 +164,14 @@ TEST_P(EndingTest, ClosesWhatItMustAsksTheUserAndStartsNoRetry) {
     const bool onIos = device == DeviceSystem::IOS_PAD;
     EXPECT_EQ(alert.type, ending.kind);
     EXPECT_EQ(alert.title, textOf(ending.title));
-    EXPECT_EQ(alert.depictStr, linesOf(onIos ? ending.iosLines : ending.androidLines));
+    const Shown& shown = onIos ? ending.ios : ending.android;
+    EXPECT_EQ(alert.depictStr, linesOf(shown.lines));
     EXPECT_EQ(alert.closeIsShow, ending.closeBox);
     EXPECT_EQ(alert.force, ending.force);
     QStringList buttons;
     for (const AlertBtnVO& button : alert.typeArr)
         buttons.append(toText(button.type));
-    EXPECT_EQ(buttons.join(u' '), onIos ? ending.iosButtons : ending.androidButtons);
+    EXPECT_EQ(buttons.join(u' '), shown.buttons);
 
     alert.typeArr.front().callBack();
     advance(30s);

@@ -85,13 +85,13 @@ QString MeetingUserAnotherLogin::msg() const {
 void MeetingIsOutOfTime::execute() {
     heartBeatModel->stop();
     ErrorCommand::execute();
-    Logger::log(caseName());
+    Logger::log(QString::fromUtf8(outOfTimeCase().name));
     socketService->disConnect();
 }
 
 AlertVO MeetingIsOutOfTime::alertVo() {
     AlertVO alert = ErrorCommand::alertVo();
-    alert.title = caseName();
+    alert.title = QString::fromUtf8(outOfTimeCase().name);
     return alert;
 }
 
@@ -106,10 +106,7 @@ void MeetingIsOutOfTime::confirm() {
 
 void MeetingIsOutOfTime::openEndPage() {
     const QString& page = meetingModel->meetingVO()->error_sessionIsEnd;
-    const bool isForAll = caseName() == "MeetingIsOutOfTimeAll";
-    Logger::error("error", (isForAll ? "[SessionIsOutOfTimeAll] error_sessionIsEnd需要打开的链接: "
-                                     : "[SessionIsOutOfTime] error_sessionIsEnd 需要打开的链接: ") +
-                               page);
+    Logger::error("error", QString::fromUtf8(outOfTimeCase().endPageLine) + page);
     System::current().openInBrowser(page);
 }
 

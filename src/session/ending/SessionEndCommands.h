@@ -79,7 +79,17 @@ protected:
     QString msg() const override;
     void confirm() override;
 
-    [[nodiscard]] virtual QString caseName() const { return "MeetingIsOutOfTime"; }
+    /// What tells the own end from the end for everybody apart: the alert's title, which also names the case in the
+    /// log, and the log line of the page that confirming opens.
+    struct Case {
+        const char* name;
+        const char* endPageLine;
+    };
+    static constexpr Case FOR_THE_USER{"MeetingIsOutOfTime",
+                                       "[SessionIsOutOfTime] error_sessionIsEnd 需要打开的链接: "};
+    static constexpr Case FOR_EVERYBODY{"MeetingIsOutOfTimeAll",
+                                        "[SessionIsOutOfTimeAll] error_sessionIsEnd需要打开的链接: "};
+    [[nodiscard]] virtual const Case& outOfTimeCase() const { return FOR_THE_USER; }
     void openEndPage();
 
 private:
@@ -91,7 +101,7 @@ class MeetingIsOutOfTimeAll : public MeetingIsOutOfTime {
 protected:
     AlertVO alertVo() override;
     QString msg() const override;
-    QString caseName() const override { return "MeetingIsOutOfTimeAll"; }
+    const Case& outOfTimeCase() const override { return FOR_EVERYBODY; }
 };
 
 /// A trial attendee's time is over.

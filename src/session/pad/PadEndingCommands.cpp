@@ -57,7 +57,7 @@ void VqMeetingUserAnotherLogin::confirm() {
 AlertVO VqMeetingIsOutOfTime::alertVo() {
     AlertVO alert = withoutButtonsOnIos(MeetingIsOutOfTime::alertVo());
     if (HardWareDevice::isIos())
-        alert.depictStr += u'\n' + LanguageUtil::getText(620);
+        alert.depictStr += u'\n' + LanguageUtil::getText(610);
     return alert;
 }
 

@@ -56,7 +56,7 @@ protected:
 class VqMeetingIsOutOfTimeAll : public VqMeetingIsOutOfTime {
 protected:
     QString msg() const override;
-    QString caseName() const override { return "MeetingIsOutOfTimeAll"; }
+    const Case& outOfTimeCase() const override { return FOR_EVERYBODY; }
 };
 
 /// Has a confirm button, which opens the trial's page and logs out.
