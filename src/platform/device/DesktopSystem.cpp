@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/device/FileDownload.h"
 #include "platform/events/EventLoop.h"
+#include "platform/media/threads/Worker.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -58,12 +59,14 @@ void DesktopSystem::exit(int status) {
 }
 
 void DesktopSystem::keepAwake() {
-    // The desktop lifts the request when the process leaves the session bus. Reaching the bus may take a while.
-    QThreadPool::globalInstance()->start([] {
-        const QString service = "org.freedesktop.ScreenSaver";
-        auto request = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
-        QDBusConnection::sessionBus().send(request << QApplication::applicationName() << QString("In class"));
-    });
+    // The desktop lifts the request when the process leaves the session bus. Reaching the bus may take a while, and a
+    // bus that hangs holds the thread for good: it is one of its own, not one of the picture pool's few.
+    keepingAwake_ =
+        std::make_unique<Worker>("keep awake", [name = QApplication::applicationName()](const std::stop_token&) {
+            const QString service = "org.freedesktop.ScreenSaver";
+            auto request = QDBusMessage::createMethodCall(service, "/org/freedesktop/ScreenSaver", service, "Inhibit");
+            QDBusConnection::sessionBus().send(request << name << QString("In class"));
+        });
 }
 
 void DesktopSystem::openSoundSettings() {

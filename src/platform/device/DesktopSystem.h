@@ -10,6 +10,7 @@ class QApplication;
 namespace velquo {
 
 class FileDownload;
+class Worker;
 
 /// A Linux desktop, and the event loop of the program that runs on it.
 class DesktopSystem final : public System {
@@ -37,6 +38,7 @@ private:
     /// Ends before the application, since what it keeps may hold fonts.
     Caches caches_;
     std::unique_ptr<FileDownload> download_;
+    std::unique_ptr<Worker> keepingAwake_;
 };
 
 } // namespace velquo
