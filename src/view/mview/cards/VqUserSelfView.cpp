@@ -42,7 +42,7 @@ void VqUserSelfView::createChildren() {
     addChild(make<VqUserLine>());
     name_ = VqLabel::create(" ", 0, 0, this, 0, layout.getSelfViewNameXY().y(), layout.getSelfViewNameFontSize(),
                             0x777775, TextAlign::LEFT);
-    name_->addEventListener(PointerEvent::CLICK, this, [this] { showTip(nickName_, *name_); });
+    name_->addEventListener(PointerEvent::CLICK, this, [this] { showTip(nickName_, *name_, LeftEdge::KEEPS); });
     buildSwitches();
     tip_ = make<VQUserTipsView>();
 }
@@ -120,12 +120,12 @@ void VqUserSelfView::showSpeaking(bool speaking) {
     meter_->setVisible(speaking);
 }
 
-void VqUserSelfView::showTip(const QString& text, const KxUISprite& over) {
+void VqUserSelfView::showTip(const QString& text, const KxUISprite& over, LeftEdge leftEdge) {
     stage()->addChild(tip_);
     tip_->show(text);
     const QPointF corner = over.localToGlobal({});
-    tip_->setPosition(std::max(0.0, corner.x() - (tip_->uiWidth() - over.uiWidth()) / 2.0),
-                      corner.y() - tip_->uiHeight());
+    const double centred = corner.x() - (tip_->uiWidth() - over.uiWidth()) / 2.0;
+    tip_->setPosition(leftEdge == LeftEdge::KEEPS ? std::max(0.0, centred) : centred, corner.y() - tip_->uiHeight());
 }
 
 void VqUserSelfView::onMicrophoneSwitched() {
@@ -139,7 +139,7 @@ void VqUserSelfView::onCameraSwitched() {
 
 void VqUserSelfView::onCameraTapped() {
     if (!camera_->enabled())
-        showTip(LanguageUtil::getText(583), *camera_);
+        showTip(LanguageUtil::getText(583), *camera_, LeftEdge::MAY_PASS);
 }
 
 } // namespace velquo

@@ -40,7 +40,9 @@ private:
     void buildSwitches();
     void refrost();
     void showSpeaking(bool speaking);
-    void showTip(const QString& text, const KxUISprite& over);
+    /// The name's tip stays on the stage; the camera's may reach past its left edge.
+    enum class LeftEdge { KEEPS, MAY_PASS };
+    void showTip(const QString& text, const KxUISprite& over, LeftEdge leftEdge);
 
     void onMicrophoneSwitched();
     void onCameraSwitched();
