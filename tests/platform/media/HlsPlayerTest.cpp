@@ -191,6 +191,20 @@ TEST_F(HlsPlayerTest, GivesUpOnAPlaylistThatLeadsBackToItselfAfterAFewRequestsAn
     }
 }
 
+TEST_F(HlsPlayerTest, KeepsAPausedOrFinishedFileHoweverLongItWaits) {
+    Clock::freeze();
+    player->load(serve(PICTURES + SOUND));
+    player->pause();
+    ASSERT_TRUE(comesToShow(Qt::red));
+    Clock::advance(2 * HlsPlayer::PATIENCE);
+    player->seek(100s);
+    player->resume();
+    ASSERT_TRUE(waitUntil([&] { return completions == 1; }));
+    Clock::advance(2 * HlsPlayer::PATIENCE);
+    settle();
+    EXPECT_EQ(errors, 0);
+}
+
 // The time stamps begin again with each segment, so playing stalls at the end of the first. Small segments try the
 // pace of the requests, large ones the bound of what is read ahead.
 TEST_F(HlsPlayerTest, GivesUpOnAStalledFilmOfCountlessSegmentsWithinBoundsAndGivesItsMemoryBack) {
