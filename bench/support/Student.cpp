@@ -11,7 +11,9 @@ namespace {
 
 using namespace rehearsal;
 
-constexpr QPoint ACCEPT_CAMERA{671, 464}, MICROPHONE_SWITCH{90, 421};
+constexpr QPoint ACCEPT_CAMERA{671, 464}, MICROPHONE_SWITCH{90, 421}, CAMERA_SWITCH{90, 481};
+/// How far the own video, which the card above the own card shows, pushes the own card down.
+constexpr QPoint BELOW_OWN_VIDEO{0, 178};
 
 } // namespace
 
@@ -96,12 +98,14 @@ void Student::switchOnMicrophoneAndCamera() {
 
 void Student::switchOffMicrophoneAndCamera() {
     Classroom& classroom = venue_.lesson.classroom;
+    const Attendee& student = classroom.users.at(STUDENT);
+    venue_.screen.click(MICROPHONE_SWITCH + BELOW_OWN_VIDEO);
+    await("the microphone's end", [&] { return !student.isSpeaking; });
+    venue_.screen.click(CAMERA_SWITCH + BELOW_OWN_VIDEO);
+    await("the camera's end", [&] { return !student.isOnCamera; });
     classroom.setRight(STUDENT, UserAuthType::CAMERA, false);
     classroom.setRight(STUDENT, UserAuthType::SPEAK, false);
     runFor(1s);
-    // Only the teacher's client would tell the server that they have ended.
-    Attendee& student = classroom.users.at(STUDENT);
-    student.isSpeaking = student.isOnCamera = false;
 }
 
 } // namespace velquo::bench

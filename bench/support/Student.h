@@ -66,7 +66,7 @@ public:
     [[nodiscard]] QString takeLog();
 
     void switchOnMicrophoneAndCamera();
-    /// Withdraws both rights, which ends the own streams.
+    /// Switches both off on the own card, waits until the client has told the class, and withdraws both rights.
     void switchOffMicrophoneAndCamera();
 
     Milliseconds launchTime{};
