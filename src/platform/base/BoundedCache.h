@@ -14,7 +14,8 @@ class BoundedCache {
 public:
     explicit BoundedCache(qsizetype maxBytes) : maxBytes_(maxBytes) {}
 
-    /// The value of `key`, which is now the most recently used; null when there is none.
+    /// The value of `key`, which is now the most recently used; null when there is none. It lasts until the next
+    /// insertion, removal or clearing.
     [[nodiscard]] const Value* find(const Key& key) {
         const auto found = places_.constFind(key);
         if (found == places_.cend())
