@@ -9,15 +9,15 @@
 
 namespace velquo::test {
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define VELQUO_OWN_ALLOCATOR
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 #define VELQUO_OWN_ALLOCATOR
 #endif
 #endif
 
-/// False under the address sanitizer, whose allocator keeps what is freed for a while and answers no statistics.
+/// False under the sanitizers, whose allocators keep what is freed for a while and answer no statistics.
 #ifdef VELQUO_OWN_ALLOCATOR
 inline constexpr bool HAS_SYSTEM_ALLOCATOR = false;
 #else
