@@ -210,6 +210,48 @@ TEST_F(ConnectionLossTest, AConnectionWhosePacketsAreDroppedIsGivenUpAndTheClass
     }
 }
 
+struct HungServerTest : ConnectionLossTest {
+    HungServerTest() {
+        configure("heartBeat", "1");
+        configure("heartBeatTime", "0");
+    }
+
+    /// The server stops answering beats; nothing else comes from it while the class is quiet.
+    void stopAnsweringBeats() {
+        server.on(BEAT, [](auto&, auto&) {});
+    }
+
+    static constexpr MessageId BEAT{20, 0};
+};
+
+TEST_F(HungServerTest, AServerThatAnsweredBeatsAndFallsSilentIsGivenUpWithinAMinute) {
+    enter();
+    const auto& replies = record(PackHeartBeatEvent::HEART);
+    advance(5s);
+    ASSERT_TRUE(waitUntil([&] { return !replies.empty(); }));
+    stopAnsweringBeats();
+    entriesBefore = entries->size();
+    EXPECT_FALSE(passTime(59s, [&] { return losses > 0; }));
+    ASSERT_TRUE(passTime(1s, [&] { return losses > 0; }));
+    ASSERT_TRUE(passTime(30s, [&] { return isBack(); }));
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_EQ(lossAlerts, 0);
+}
+
+TEST_F(HungServerTest, AConnectionOnWhichNoBeatWasAnsweredIsNeverJudgedByItsSilence) {
+    enter();
+    stopAnsweringBeats();
+    // The first connection has answered beats; the one after the cut starts afresh.
+    entriesBefore = entries->size();
+    server.dropClients();
+    ASSERT_TRUE(passTime(30s, [&] { return isBack(); }));
+    const int lossesBefore = losses;
+    passTime(120s);
+    EXPECT_GE(server.received(BEAT).size(), 20);
+    EXPECT_EQ(losses, lossesBefore);
+    EXPECT_EQ(server.connectionCount(), 2);
+}
+
 TEST_F(ConnectionLossTest, ASuccessOnTheThirdTryCarriesOneLoginAndRenewsTheRetries) {
     int refusals = 0;
     server.stop();

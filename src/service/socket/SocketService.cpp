@@ -7,16 +7,32 @@
 #include "service/parse/IPacker.h"
 #include "service/socket/SocketEvent.h"
 
+#include <optional>
+
 namespace velquo {
 
 namespace {
 
-bool isLogin(const QByteArray& frame) {
+/// How long a server that answers beats may send nothing while beats go out before it counts as hung. Its system
+/// still acknowledges what is sent, so the socket's own dead-peer watch never fires.
+constexpr Seconds SILENCE_LIMIT = 60s;
+
+std::optional<FrameHeader> headerOf(const QByteArray& frame) {
     if (frame.size() < FrameHeader::SIZE)
-        return false;
+        return std::nullopt;
     ByteBuffer in{frame};
-    const FrameHeader header = FrameHeader::read(in);
-    return header.appModule == PackModuleType::MEETING && header.commandType == codeOf(PackMeetingType::USER_CONNECT);
+    return FrameHeader::read(in);
+}
+
+bool isLogin(const QByteArray& frame) {
+    const auto header = headerOf(frame);
+    return header && header->appModule == PackModuleType::MEETING &&
+           header->commandType == codeOf(PackMeetingType::USER_CONNECT);
+}
+
+bool isBeat(const QByteArray& frame) {
+    const auto header = headerOf(frame);
+    return header && header->protocolType == PackProtocolType::HEART_REQUEST;
 }
 
 } // namespace
@@ -24,11 +40,14 @@ bool isLogin(const QByteArray& frame) {
 void SocketService::constructed() {
     // Not at the TCP connect: a server that accepts and then closes would be retried for ever.
     bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, this, [this] { conect_times = 0; });
+    bus().addEventListener(PackHeartBeatEvent::HEART, this, [this] { isAnsweringBeats_ = true; });
 }
 
 void SocketService::connect(const QString& host, int port) {
     Logger::log(concat("[SocketService] connect ", host, " : ", port));
     isClassOver_ = false;
+    isAnsweringBeats_ = false;
+    silenceAlarm_.cancel();
     forgetRetry();
     packer->reset();
     socket_.connect(host, port,
@@ -41,6 +60,7 @@ void SocketService::connect(const QString& host, int port) {
 void SocketService::disConnect() {
     Logger::log("[SocketService] disConnect ");
     socket_.close();
+    silenceAlarm_.cancel();
     forgetRetry();
     queue_.clear();
     conect_times = 0;
@@ -70,6 +90,8 @@ void SocketService::callRemote(const QByteArray& frame) {
         return;
     if (connected()) {
         socket_.write(frame);
+        if (isBeat(frame))
+            watchSilenceAfterBeat();
         return;
     }
     // Each attempt to connect brings a login of its own.
@@ -84,7 +106,25 @@ void SocketService::onConnected() {
         callRemote(frame);
 }
 
+void SocketService::watchSilenceAfterBeat() {
+    if (!isAnsweringBeats_ || silenceAlarm_.isSet())
+        return;
+    // A beat period longer than the limit still leaves the server the whole limit to answer.
+    const Clock::Duration silentUntil = lastArrival_ + toClockDuration(SILENCE_LIMIT);
+    if (silentUntil > Clock::sinceStart())
+        silenceAlarm_.setAt(silentUntil);
+    else
+        silenceAlarm_.setIn(SILENCE_LIMIT);
+}
+
+void SocketService::giveUpSilentServer() {
+    socket_.close();
+    onIOError("the server has sent nothing for a minute of beats, although it answered them before");
+}
+
 void SocketService::onData(const QByteArray& chunk) {
+    lastArrival_ = Clock::sinceStart();
+    silenceAlarm_.cancel();
     dispatch(SocketEvent{SocketEvent::SOCKET_DATA});
     if (packer->unpack(chunk) == StreamState::BROKEN && !isClassOver_) {
         socket_.close();
@@ -94,11 +134,13 @@ void SocketService::onData(const QByteArray& chunk) {
 
 void SocketService::onClose() {
     Logger::log("[SocketService] onClose");
+    silenceAlarm_.cancel();
     dispatch(SocketEvent{SocketEvent::CLOSE});
 }
 
 void SocketService::onIOError(const QString& reason) {
     Logger::log("[SocketService] onIOError " + reason);
+    silenceAlarm_.cancel();
     dispatch(SocketEvent{SocketEvent::ERROR});
 }
 

@@ -28,6 +28,8 @@ private:
     void onData(const QByteArray& chunk);
     void onClose();
     void onIOError(const QString& reason);
+    void watchSilenceAfterBeat();
+    void giveUpSilentServer();
 
     Inject<IPacker> packer{this};
     TcpSocket socket_;
@@ -37,6 +39,11 @@ private:
     /// From `disConnect` to the next `connect`. What a class sends while it is being torn down must not reach the
     /// server of the next one.
     bool isClassOver_ = false;
+    /// Whether the server has answered a beat on this connection. A server may leave beats unanswered, so only one
+    /// that has answered may be judged by its silence.
+    bool isAnsweringBeats_ = false;
+    Clock::Duration lastArrival_{};
+    Alarm silenceAlarm_{[this] { giveUpSilentServer(); }};
 };
 
 } // namespace velquo
