@@ -61,6 +61,11 @@ void StandInServer::on(MessageId id, Handler handler) {
     handlers_[id] = std::move(handler);
 }
 
+StandInServer::Handler StandInServer::handlerOf(MessageId id) const {
+    const auto found = handlers_.find(id);
+    return found != handlers_.end() ? found->second : Handler{};
+}
+
 void StandInServer::accept() {
     while (QTcpSocket* socket = listener_.nextPendingConnection()) {
         ++connectionCount_;

@@ -44,6 +44,8 @@ public:
 
     /// Lets `handler` answer these messages instead of forwarding them.
     void on(MessageId id, Handler handler);
+    /// The handler that answers these messages, or an empty one.
+    [[nodiscard]] Handler handlerOf(MessageId id) const;
     /// Called when a connection has been accepted, and when one has ended.
     std::function<void(Client&)> onConnect;
     std::function<void(const Client&)> onDisconnect;

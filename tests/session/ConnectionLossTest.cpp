@@ -252,6 +252,76 @@ TEST_F(HungServerTest, AConnectionOnWhichNoBeatWasAnsweredIsNeverJudgedByItsSile
     EXPECT_EQ(server.connectionCount(), 2);
 }
 
+struct UnansweredLoginTest : ConnectionLossTest {
+    /// The server accepts the next connections and leaves their first `count` logins unanswered, as a hung server
+    /// process does while its system still accepts.
+    void ignoreLogins(int count) {
+        ignoredLogins = count;
+        server.on(LOGIN, [this, answer = server.handlerOf(LOGIN)](auto& sender, const auto& login) {
+            if (ignoredLogins-- <= 0)
+                answer(sender, login);
+        });
+    }
+
+    /// Cuts the entered class and waits for the loss.
+    void cut() {
+        server.dropClients();
+        ASSERT_TRUE(waitUntil([&] { return losses == 1; }));
+    }
+
+    /// Lets the retry that waits `wait` connect and send its login.
+    [[nodiscard]] bool retryLogsIn(Seconds wait) {
+        const std::size_t logins = server.received(LOGIN).size();
+        advance(wait);
+        return waitUntil([&] { return server.received(LOGIN).size() > logins; });
+    }
+
+    static constexpr MessageId LOGIN{1, 1};
+    int ignoredLogins = 0;
+};
+
+TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfterAMinuteAndTheThirdRetryEndsInOneAlert) {
+    enter();
+    ignoreLogins(100);
+    cut();
+    for (const Seconds wait : {0s, 21s, 24s}) {
+        SCOPED_TRACE(wait.count());
+        ASSERT_TRUE(retryLogsIn(wait));
+        const int lossesBefore = losses;
+        advance(59s);
+        EXPECT_EQ(losses, lossesBefore);
+        EXPECT_TRUE(showsReconnecting());
+        EXPECT_EQ(lossAlerts, 0);
+        advance(1s);
+        EXPECT_EQ(losses, lossesBefore + 1);
+    }
+    EXPECT_TRUE(waitForLossAlerts(1));
+    passTime(60s);
+    EXPECT_EQ(server.connectionCount(), 4);
+    EXPECT_EQ(lossAlerts, 1);
+    EXPECT_FALSE(showsReconnecting());
+}
+
+TEST_F(UnansweredLoginTest, AServerThatAnswersTheLoginOfALaterRetryGetsTheClassBack) {
+    enter();
+    ignoreLogins(2);
+    cut();
+    entriesBefore = entries->size();
+    for (const Seconds wait : {0s, 21s}) {
+        SCOPED_TRACE(wait.count());
+        ASSERT_TRUE(retryLogsIn(wait));
+        advance(60s);
+    }
+    ASSERT_TRUE(passTime(30s, [&] { return isBack(); }));
+    EXPECT_EQ(server.connectionCount(), 4);
+    EXPECT_EQ(lossAlerts, 0);
+    EXPECT_FALSE(showsReconnecting());
+    // The answered login renews the retries and its own wait ends: the class stays.
+    const int lossesBefore = losses;
+    advance(120s);
+    EXPECT_EQ(losses, lossesBefore);
+}
+
 TEST_F(ConnectionLossTest, ASuccessOnTheThirdTryCarriesOneLoginAndRenewsTheRetries) {
     int refusals = 0;
     server.stop();

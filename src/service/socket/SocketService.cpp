@@ -17,6 +17,10 @@ namespace {
 /// still acknowledges what is sent, so the socket's own dead-peer watch never fires.
 constexpr Seconds SILENCE_LIMIT = 60s;
 
+/// How long a connected server may leave the login unanswered. A hung server process whose system still accepts
+/// connections would otherwise keep each retry waiting for ever.
+constexpr Seconds LOGIN_LIMIT = 60s;
+
 std::optional<FrameHeader> headerOf(const QByteArray& frame) {
     if (frame.size() < FrameHeader::SIZE)
         return std::nullopt;
@@ -39,7 +43,10 @@ bool isBeat(const QByteArray& frame) {
 
 void SocketService::constructed() {
     // Not at the TCP connect: a server that accepts and then closes would be retried for ever.
-    bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, this, [this] { conect_times = 0; });
+    bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, this, [this] {
+        conect_times = 0;
+        loginAlarm_.cancel();
+    });
     bus().addEventListener(PackHeartBeatEvent::HEART, this, [this] { isAnsweringBeats_ = true; });
 }
 
@@ -47,7 +54,7 @@ void SocketService::connect(const QString& host, int port) {
     Logger::log(concat("[SocketService] connect ", host, " : ", port));
     isClassOver_ = false;
     isAnsweringBeats_ = false;
-    silenceAlarm_.cancel();
+    stopWatching();
     forgetRetry();
     packer->reset();
     socket_.connect(host, port,
@@ -60,7 +67,7 @@ void SocketService::connect(const QString& host, int port) {
 void SocketService::disConnect() {
     Logger::log("[SocketService] disConnect ");
     socket_.close();
-    silenceAlarm_.cancel();
+    stopWatching();
     forgetRetry();
     queue_.clear();
     conect_times = 0;
@@ -101,6 +108,7 @@ void SocketService::callRemote(const QByteArray& frame) {
 }
 
 void SocketService::onConnected() {
+    loginAlarm_.setIn(LOGIN_LIMIT);
     dispatch(SocketEvent{SocketEvent::SUCCESS});
     for (const QByteArray& frame : std::exchange(queue_, {}))
         callRemote(frame);
@@ -122,6 +130,16 @@ void SocketService::giveUpSilentServer() {
     onIOError("the server has sent nothing for a minute of beats, although it answered them before");
 }
 
+void SocketService::giveUpUnansweredLogin() {
+    socket_.close();
+    onIOError("the server has not answered the login within a minute");
+}
+
+void SocketService::stopWatching() {
+    silenceAlarm_.cancel();
+    loginAlarm_.cancel();
+}
+
 void SocketService::onData(const QByteArray& chunk) {
     lastArrival_ = Clock::sinceStart();
     silenceAlarm_.cancel();
@@ -134,13 +152,13 @@ void SocketService::onData(const QByteArray& chunk) {
 
 void SocketService::onClose() {
     Logger::log("[SocketService] onClose");
-    silenceAlarm_.cancel();
+    stopWatching();
     dispatch(SocketEvent{SocketEvent::CLOSE});
 }
 
 void SocketService::onIOError(const QString& reason) {
     Logger::log("[SocketService] onIOError " + reason);
-    silenceAlarm_.cancel();
+    stopWatching();
     dispatch(SocketEvent{SocketEvent::ERROR});
 }
 

@@ -30,6 +30,8 @@ private:
     void onIOError(const QString& reason);
     void watchSilenceAfterBeat();
     void giveUpSilentServer();
+    void giveUpUnansweredLogin();
+    void stopWatching();
 
     Inject<IPacker> packer{this};
     TcpSocket socket_;
@@ -44,6 +46,8 @@ private:
     bool isAnsweringBeats_ = false;
     Clock::Duration lastArrival_{};
     Alarm silenceAlarm_{[this] { giveUpSilentServer(); }};
+    /// From the connect until the server answers the login.
+    Alarm loginAlarm_{[this] { giveUpUnansweredLogin(); }};
 };
 
 } // namespace velquo
