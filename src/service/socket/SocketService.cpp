@@ -125,14 +125,9 @@ void SocketService::watchSilenceAfterBeat() {
         silenceAlarm_.setIn(SILENCE_LIMIT);
 }
 
-void SocketService::giveUpSilentServer() {
+void SocketService::dropConnection(const QString& reason) {
     socket_.close();
-    onIOError("the server has sent nothing for a minute of beats, although it answered them before");
-}
-
-void SocketService::giveUpUnansweredLogin() {
-    socket_.close();
-    onIOError("the server has not answered the login within a minute");
+    onIOError(reason);
 }
 
 void SocketService::stopWatching() {
@@ -144,10 +139,8 @@ void SocketService::onData(const QByteArray& chunk) {
     lastArrival_ = Clock::sinceStart();
     silenceAlarm_.cancel();
     dispatch(SocketEvent{SocketEvent::SOCKET_DATA});
-    if (packer->unpack(chunk) == StreamState::BROKEN && !isClassOver_) {
-        socket_.close();
-        onIOError("a frame has a negative length");
-    }
+    if (packer->unpack(chunk) == StreamState::BROKEN && !isClassOver_)
+        dropConnection("a frame has a negative length");
 }
 
 void SocketService::onClose() {

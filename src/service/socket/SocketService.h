@@ -29,8 +29,8 @@ private:
     void onClose();
     void onIOError(const QString& reason);
     void watchSilenceAfterBeat();
-    void giveUpSilentServer();
-    void giveUpUnansweredLogin();
+    /// Closes the connection and reports it lost, as the system reports a broken one.
+    void dropConnection(const QString& reason);
     void stopWatching();
 
     Inject<IPacker> packer{this};
@@ -45,9 +45,11 @@ private:
     /// that has answered may be judged by its silence.
     bool isAnsweringBeats_ = false;
     Clock::Duration lastArrival_{};
-    Alarm silenceAlarm_{[this] { giveUpSilentServer(); }};
+    Alarm silenceAlarm_{[this] {
+        dropConnection("the server has sent nothing for a minute of beats, although it answered them before");
+    }};
     /// From the connect until the server answers the login.
-    Alarm loginAlarm_{[this] { giveUpUnansweredLogin(); }};
+    Alarm loginAlarm_{[this] { dropConnection("the server has not answered the login within a minute"); }};
 };
 
 } // namespace velquo
