@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace velquo::rehearsal {
 
@@ -101,6 +102,8 @@ void StandInServer::readFrom(Client& client) {
 
 void StandInServer::handle(Client& sender, const Message& message) {
     received_.push_back(message);
+    if (!std::exchange(sender.hasSentAny, true))
+        firstMessages_.push_back(message.id);
     if (sender.userId == 0)
         sender.userId = message.userId;
     if (message.id == JOIN_ROOM)
@@ -157,6 +160,7 @@ std::vector<Message> StandInServer::received(MessageId id) const {
 
 void StandInServer::forgetReceived() {
     received_.clear();
+    firstMessages_.clear();
     givenCounts_.clear();
 }
 

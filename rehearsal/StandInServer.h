@@ -27,6 +27,7 @@ public:
         int userId = 0;
         /// The room that the client joined last.
         int roomId = 1;
+        bool hasSentAny = false;
         QTcpSocket* socket = nullptr;
         QByteArray unread;
     };
@@ -41,6 +42,7 @@ public:
     /// Drops every client and refuses connections until `listen`.
     void stop();
     void listen();
+    [[nodiscard]] bool listening() const { return listener_.isListening(); }
 
     /// Lets `handler` answer these messages instead of forwarding them.
     void on(MessageId id, Handler handler);
@@ -66,6 +68,8 @@ public:
     /// What the clients have sent, oldest first.
     [[nodiscard]] const std::vector<Message>& received() const { return received_; }
     [[nodiscard]] std::vector<Message> received(MessageId id) const;
+    /// The first message of each connection that has sent one, in the order of those first messages.
+    [[nodiscard]] const std::vector<MessageId>& firstMessages() const { return firstMessages_; }
     void forgetReceived();
     /// The oldest message of this id that no earlier call has given. Runs the event loop until there is one, and
     /// throws `std::runtime_error` when none has come within `limit`.
@@ -82,6 +86,7 @@ private:
     std::list<Client> clients_;
     std::map<MessageId, Handler> handlers_;
     std::vector<Message> received_;
+    std::vector<MessageId> firstMessages_;
     std::map<MessageId, std::size_t> givenCounts_;
     QTcpServer listener_;
 };

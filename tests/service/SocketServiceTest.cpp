@@ -1,6 +1,7 @@
 #include "events/packer/PackMeetingEvents.h"
 #include "events/packer/PackSystemEvents.h"
 #include "platform/events/TurnBudget.h"
+#include "platform/time/Clock.h"
 #include "rehearsal/StandInServer.h"
 #include "service/socket/SocketEvent.h"
 #include "support/ProtocolRig.h"
@@ -102,7 +103,7 @@ protected:
     Peer client;
 };
 
-TEST_F(Socket, RetriesSendOneLoginBehindTheFramesQueuedBefore) {
+TEST_F(Socket, ANewConnectionBeginsWithItsOneLoginAndWhatWaitedFollowsTheReply) {
     server.stop();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         connect();
@@ -110,20 +111,37 @@ TEST_F(Socket, RetriesSendOneLoginBehindTheFramesQueuedBefore) {
         ASSERT_TRUE(waitUntil([&] { return client.errors == attempt; }));
         EXPECT_FALSE(client.socket().connected());
         client.sendWord(attempt);
+        client.send(PackHeartBeatCmd{});
     }
     server.listen();
     connect();
     client.send(PackMeetingCmd_1{});
-    EXPECT_THAT(arrived(), ElementsAre(1, 2, 0));
+    ASSERT_TRUE(waitUntil([&] { return !server.received().empty(); }));
+    client.sendWord(3);
+    settle();
+    EXPECT_THAT(server.firstMessages(), ElementsAre(LOGIN));
+    EXPECT_EQ(server.received().size(), 1);
+
+    bool isAccepted = false;
+    client.bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, [&] { isAccepted = true; });
+    server.send(Message::reply(LOGIN, QByteArray(33, '\0')));
+    ASSERT_TRUE(waitUntil([&] { return isAccepted; }));
+    EXPECT_THAT(arrived(), ElementsAre(0, 1, 2, 3));
+    // One of the two beats waited, and `arrived` sent another.
+    server.waitFor({20, 0});
+    settle();
+    EXPECT_EQ(server.received({20, 0}).size(), 2);
 }
 
 TEST_F(Socket, NothingOfOneClassReachesTheNext) {
     client.send(PackMeetingCmd_1{});
     client.sendWord(1);
     client.socket().conect_times = 2;
+    client.socket().outage = ISocketService::Outage{};
     client.socket().disConnect();
     client.sendWord(2);
     EXPECT_EQ(client.socket().conect_times, 0);
+    EXPECT_FALSE(client.socket().outage.has_value());
 
     connect();
     client.sendWord(3);
@@ -139,15 +157,27 @@ TEST_F(Socket, ALoginThatCannotBeEncodedIsNotSentInPart) {
     EXPECT_THAT(arrived(), ElementsAre(1));
 }
 
-TEST_F(Socket, OnlyAnAcceptedLoginResetsTheRetries) {
+TEST_F(Socket, OnlyAClassThatStandsAfterItsLoginEndsTheOutage) {
+    Clock::freeze();
+    const std::shared_ptr<void> thawClock{nullptr, [](void*) { Clock::reset(); }};
+    bool isAccepted = false;
+    client.bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, [&] { isAccepted = true; });
     client.socket().conect_times = 2;
+    client.socket().outage = ISocketService::Outage{.attempts = 5};
     connectAndWait();
     server.sendBytes(Message::error(LOGIN, -100001).frame() + word(1));
     ASSERT_TRUE(waitUntil([&] { return !client.heard.empty(); }));
     EXPECT_EQ(client.socket().conect_times, 2);
 
     server.send(Message::reply(LOGIN, QByteArray(33, '\0')));
-    EXPECT_TRUE(waitUntil([&] { return client.socket().conect_times == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return isAccepted; }));
+    Clock::advance(ISocketService::STANDING_TIME - 1s);
+    EXPECT_EQ(client.socket().conect_times, 2);
+    ASSERT_TRUE(client.socket().outage.has_value());
+    EXPECT_TRUE(client.socket().outage->wasAccepted);
+    Clock::advance(1s);
+    EXPECT_EQ(client.socket().conect_times, 0);
+    EXPECT_FALSE(client.socket().outage.has_value());
 }
 
 TEST_F(Socket, ANewConnectionForgetsHalfAFrame) {

@@ -1,5 +1,6 @@
 #include "app/config/LanguageUtil.h"
 #include "chat/richtext/RichTextInput.h"
+#include "events/packer/PackErrorMessageEvent.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "media/connection/IStreamService.h"
 #include "platform/base/Concat.h"
@@ -9,17 +10,46 @@
 #include "service/socket/ISocketService.h"
 #include "service/socket/SocketEvent.h"
 #include "session/alert/AlertEvent.h"
+#include "session/ending/ConnectionLossCommands.h"
 #include "support/ClassroomTest.h"
 #include "support/DroppedPackets.h"
 #include "support/ShownTexts.h"
+#include "support/Waiting.h"
 #include "view/mview/switches/ButtonUserAudioView.h"
 #include "view/popup/PopupEvents.h"
 #include "view/top/TopButtonView.h"
 
 #include <QTcpServer>
 
+#include <gmock/gmock.h>
+
 namespace velquo::test {
 namespace {
+
+TEST(RetryDelay, GrowsFromHalfASecondToItsLongestAndIsSpreadByUpToAFifth) {
+    using enum ServerAnswer;
+    struct Case {
+        int attempt;
+        ServerAnswer lastAnswer;
+        double chance;
+        double seconds;
+    };
+    for (const auto& [attempt, lastAnswer, chance, seconds] : {Case{0, REFUSED, 1, 0},
+                                                               {0, DROPPED, 0, 0},
+                                                               {1, REFUSED, 0, 0.5},
+                                                               {2, REFUSED, 0, 1},
+                                                               {4, REFUSED, 0, 4},
+                                                               {9, REFUSED, 0, 4},
+                                                               {9, REFUSED, 1, 3.2},
+                                                               {5, DROPPED, 0, 8},
+                                                               {9, DROPPED, 0, 10},
+                                                               {9, DROPPED, 1, 8},
+                                                               {5'000, DROPPED, 0.5, 9},
+                                                               {3, REFUSED, 7, 1.6}}) {
+        SCOPED_TRACE(attempt);
+        EXPECT_DOUBLE_EQ(retryDelay(attempt, lastAnswer, chance).count(), seconds);
+    }
+}
 
 class ConnectionLossTest : public ClassroomTest {
 protected:
@@ -34,26 +64,44 @@ protected:
         // Before the retry that the event may start.
         for (const EventType outcome : {SocketEvent::SUCCESS, SocketEvent::ERROR, SocketEvent::CLOSE})
             bus().addEventListener(outcome, [this] { isConnecting = false; }, {.priority = 1});
-        for (const EventType loss : {SocketEvent::CLOSE, SocketEvent::ERROR})
-            bus().addEventListener(loss, [this] { ++losses; });
+        bus().addEventListener(SocketEvent::SUCCESS, [this] { isLoggingIn = true; });
+        for (const EventType loss : {SocketEvent::CLOSE, SocketEvent::ERROR}) {
+            bus().addEventListener(loss, [this] {
+                ++losses;
+                isLoggingIn = isEntering = false;
+            });
+        }
+        bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, [this] {
+            isLoggingIn = false;
+            isEntering = true;
+        });
+        bus().addEventListener(PackErrorMessageEvent::PACK_ERROR_MESSAGE, [this] { isLoggingIn = false; });
+        bus().addEventListener(PopupViewEvent::CLOSE_LOADING, [this] { isEntering = false; });
         entries = &record<PopupViewEvent>(PopupViewEvent::CLOSE_LOADING);
     }
 
-    /// Steps the clock a second at a time, and lets each connect and room entry that a step starts finish in real
-    /// time, for `time` or until `done`.
-    bool passTime(Seconds time, const std::function<bool()>& done = [] { return false; }) {
-        const auto isBusy = [&] {
-            const bool isEntering =
-                model<ISocketService>().connected() && server.received({1, 1}).size() > server.received({2, 4}).size();
-            return isConnecting || isEntering;
-        };
-        for (Seconds passed = 0s;; passed += 1s) {
+    /// Steps the clock `step` at a time, and lets each connect and room entry that a step starts finish in real time,
+    /// for `time` or until `done`.
+    bool passTime(Seconds time, const std::function<bool()>& done = [] { return false; }, Seconds step = 1s) {
+        const auto isBusy = [&] { return isConnecting || isLoggingIn || isEntering; };
+        for (Seconds passed = 0s;; passed += step) {
             (void)waitUntil([&] { return done() || !isBusy(); }, 10s);
             if (done() || passed >= time)
                 return done();
-            advance(1s);
+            advance(step);
         }
     }
+
+    /// The time on the client's clock until `done`, stepped a tenth of a second at a time, or none within `limit`.
+    std::optional<Seconds> timeUntil(const std::function<bool()>& done, Seconds limit) {
+        const auto start = Clock::sinceStart();
+        if (!passTime(limit, done, 0.1s))
+            return std::nullopt;
+        return Clock::sinceStart() - start;
+    }
+
+    /// Lets a class that is back stand long enough for its next loss to be a new outage.
+    void letTheClassStand() { passTime(ISocketService::STANDING_TIME + 1s); }
 
     [[nodiscard]] bool showsReconnecting() const { return shownTexts(*stage).contains(LanguageUtil::getText(520)); }
 
@@ -68,6 +116,24 @@ protected:
         };
     }
 
+    /// The connection-lost alert comes between `soonest` and `latest` on the client's clock, and the client gives the
+    /// class up: no note, no media, no sound, until a logout brings the sound back.
+    void expectTheAlertAfter(Seconds soonest, Seconds latest) {
+        const auto alert = timeUntil([&] { return lossAlerts > 0; }, latest + 10s);
+        ASSERT_TRUE(alert.has_value());
+        EXPECT_GE(alert->count(), soonest.count());
+        EXPECT_LE(alert->count(), latest.count());
+        EXPECT_FALSE(showsReconnecting());
+        EXPECT_FALSE(model<IStreamService>().hasConnected(StreamConst::audioFMS));
+        EXPECT_EQ(globalSoundVolume(), 0);
+        const int connections = server.connectionCount();
+        passTime(60s);
+        EXPECT_EQ(lossAlerts, 1);
+        EXPECT_EQ(server.connectionCount(), connections);
+        logOut();
+        EXPECT_EQ(globalSoundVolume(), 1);
+    }
+
     [[nodiscard]] bool waitForLossAlerts(int count) const {
         return waitUntil([&] { return lossAlerts >= count; });
     }
@@ -75,30 +141,36 @@ protected:
     int lossAlerts = 0;
     int attempts = 0;
     bool isConnecting = false;
+    /// From the connect to the login's reply, and from there to the end of the room entry.
+    bool isLoggingIn = false;
+    bool isEntering = false;
     int losses = 0;
     /// The ends of room entries.
     std::deque<PopupViewEvent>* entries = nullptr;
     std::size_t entriesBefore = 0;
 };
 
-TEST_F(ConnectionLossTest, AServerThatIsBackWithinHalfAMinuteGetsTheClassBackByItself) {
+TEST_F(ConnectionLossTest, AServerThatListensAgainWithinNinetySecondsHasTheClassBackWithinFive) {
     enter();
-    for (const Seconds downtime : {5s, 20s, 30s}) {
+    for (const Seconds downtime : {1s, 3s, 8s, 25s, 47s, 90s}) {
         SCOPED_TRACE(downtime.count());
         const int joined = 30 + static_cast<int>(downtime.count());
         server.stop();
         classroom.join({.id = joined});
         entriesBefore = entries->size();
-        EXPECT_FALSE(passTime(downtime, [&] { return lossAlerts > 0 || isBack(); }));
+        EXPECT_FALSE(passTime(downtime, [&] { return lossAlerts > 0 || isBack(); }, 0.1s));
         EXPECT_TRUE(showsReconnecting());
         savePicture("reconnecting-1");
         server.listen();
-        ASSERT_TRUE(passTime(30s, [&] { return lossAlerts > 0 || isBack(); }));
+        const auto back = timeUntil([&] { return lossAlerts > 0 || isBack(); }, 30s);
+        ASSERT_TRUE(back.has_value());
+        EXPECT_LE(back->count(), 5);
         EXPECT_EQ(lossAlerts, 0);
         EXPECT_TRUE(isBack());
         EXPECT_FALSE(showsReconnecting());
         sync();
         EXPECT_NE(model<IUserModel>().getUser(joined), nullptr);
+        letTheClassStand();
     }
 }
 
@@ -121,7 +193,12 @@ TEST_F(LargeScreenLossTest, TheNoteThatTheClassIsReconnectingSpeaksEnglishInSize
 TEST_F(ConnectionLossTest, WhileTheClassIsOutOfReachTheHandAndTheChatDoNotPretend) {
     constexpr MessageId HAND{6, 15};
     constexpr MessageId CHAT{5, 1};
+    int noMicrophoneWarnings = 0;
+    bus().addEventListener(AlertEvent::OPEN, [&](AlertEvent& alert) {
+        noMicrophoneWarnings += alert.vo.title == LanguageUtil::getText(596);
+    });
     enter();
+    raise(AlertEvent{AlertEvent::CLOSE});
     tap(find<VqChatMessageBtnView>());
     advance(1s);
     const auto hand = find<ButtonUserAudioView>();
@@ -142,8 +219,8 @@ TEST_F(ConnectionLossTest, WhileTheClassIsOutOfReachTheHandAndTheChatDoNotPreten
     sync();
     EXPECT_TRUE(server.received(HAND).empty());
     EXPECT_TRUE(server.received(CHAT).empty());
-    // The warning that there is no microphone comes with each login.
-    raise(AlertEvent{AlertEvent::CLOSE});
+    // The warning that there is no microphone came with the first login only, and the student has answered it.
+    EXPECT_EQ(noMicrophoneWarnings, 1);
     tap(hand);
     tap(input);
     pressKey(KeyEvent::ENTER);
@@ -156,24 +233,63 @@ TEST_F(ConnectionLossTest, WhileTheClassIsOutOfReachTheHandAndTheChatDoNotPreten
     EXPECT_TRUE(chat.utf().contains("hello"));
 }
 
-TEST_F(ConnectionLossTest, AServerThatKeepsFailingEndsInOneAlertAfterThreeSpacedRetries) {
-    closeNext(100);
-    for (const int classNumber : {1, 2}) {
-        startEntering();
-        ASSERT_TRUE(waitUntil([&] { return attempts == 4 * classNumber - 3; }));
-        passTime(40s);
-        EXPECT_EQ(server.connectionCount(), 4 * classNumber - 1);
-        EXPECT_EQ(lossAlerts, classNumber - 1);
-        EXPECT_TRUE(showsReconnecting());
-        passTime(20s);
-        EXPECT_EQ(server.connectionCount(), 4 * classNumber);
-        EXPECT_EQ(lossAlerts, classNumber);
-        EXPECT_FALSE(showsReconnecting());
-        EXPECT_FALSE(model<IStreamService>().hasConnected(StreamConst::audioFMS));
-        EXPECT_EQ(globalSoundVolume(), 0);
-        logOut();
-        EXPECT_EQ(globalSoundVolume(), 1);
-    }
+TEST_F(ConnectionLossTest, AServerThatNeverListensAgainEndsInOneAlertNinetyToAHundredAndTwentySecondsAfterTheLoss) {
+    enter();
+    server.stop();
+    expectTheAlertAfter(90s, 120s);
+}
+
+TEST_F(ConnectionLossTest, AServerThatAcceptsAndDropsEveryConnectionIsTriedLessAndLessOftenUntilTheAlert) {
+    enter();
+    const int attemptsBefore = attempts;
+    closeNext(1'000);
+    server.dropClients();
+    expectTheAlertAfter(90s, 120s);
+    EXPECT_LE(attempts - attemptsBefore, 15);
+}
+
+TEST_F(ConnectionLossTest, AServerThatDropsEveryLoginGetsFewerAndFewerUntilItKeepsAClass) {
+    constexpr MessageId LOGIN{1, 1};
+    enter();
+    std::vector<Clock::Duration> logins;
+    const auto answer = server.handlerOf(LOGIN);
+    server.on(LOGIN, [&](auto& sender, const auto& login) {
+        logins.push_back(Clock::sinceStart());
+        answer(sender, login);
+        sender.drop();
+    });
+    const auto cut = Clock::sinceStart();
+    server.dropClients();
+    passTime(30s, [] { return false; }, 0.1s);
+    EXPECT_LE(logins.size(), 15);
+    EXPECT_GE(logins.size(), 5);
+    passTime(30s, [] { return false; }, 0.1s);
+    for (std::size_t login = 1; login < logins.size(); ++login)
+        if (logins[login] - cut > 30s)
+            EXPECT_GE(Seconds(logins[login] - logins[login - 1]).count(), 7.9);
+
+    // It behaves again, and keeps the class: the count starts again, so a later cut is tried again at once.
+    server.on(LOGIN, answer);
+    entriesBefore = entries->size();
+    const auto back = timeUntil([&] { return isBack(); }, 15s);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_LE(back->count(), 10);
+    letTheClassStand();
+    entriesBefore = entries->size();
+    server.dropClients();
+    EXPECT_TRUE(waitUntil([&] { return isBack(); }));
+    EXPECT_EQ(lossAlerts, 0);
+}
+
+TEST_F(ConnectionLossTest, AServerThatNeverKeepsAClassEndsInTheAlertNinetyToAHundredAndTwentySecondsAfterItLastStood) {
+    constexpr MessageId LOGIN{1, 1};
+    enter();
+    server.on(LOGIN, [answer = server.handlerOf(LOGIN)](auto& sender, const auto& login) {
+        answer(sender, login);
+        sender.drop();
+    });
+    server.dropClients();
+    expectTheAlertAfter(90s, 120s);
 }
 
 TEST_F(ConnectionLossTest, ALogoutDropsTheRetryThatWaits) {
@@ -204,10 +320,40 @@ TEST_F(ConnectionLossTest, AConnectionWhosePacketsAreDroppedIsGivenUpAndTheClass
             if (isWriting)
                 raise(PackSystemToServerHeartBeatEvent{PackSystemToServerHeartBeatEvent::BEAT});
             EXPECT_TRUE(waitUntil([&] { return losses > lossesBefore; }, 15s));
+            // Each connect that the network swallows gives up within 5 s, and the next one follows.
+            const int lost = losses;
+            for (int second = 0; second < 20; ++second) {
+                advance(1s);
+                settle();
+            }
+            EXPECT_GE(losses - lost, 3);
         }
         ASSERT_TRUE(passTime(30s, [&] { return isBack(); }));
         EXPECT_EQ(lossAlerts, 0);
+        letTheClassStand();
     }
+}
+
+struct BeatingClassTest : ConnectionLossTest {
+    BeatingClassTest() {
+        configure("heartBeat", "1");
+        configure("heartBeatTime", "1000");
+    }
+};
+
+TEST_F(BeatingClassTest, EveryNewConnectionBeginsWithTheLogin) {
+    enter();
+    for (const Seconds downtime : {1s, 8s}) {
+        server.stop();
+        passTime(downtime, [] { return false; }, 0.1s);
+        server.listen();
+        entriesBefore = entries->size();
+        ASSERT_TRUE(passTime(10s, [&] { return isBack(); }, 0.1s));
+        letTheClassStand();
+    }
+    const MessageId login{1, 1};
+    EXPECT_THAT(server.firstMessages(), testing::ElementsAre(login, login, login));
+    EXPECT_GE(server.received({20, 0}).size(), 30);
 }
 
 struct HungServerTest : ConnectionLossTest {
@@ -253,6 +399,10 @@ TEST_F(HungServerTest, AConnectionOnWhichNoBeatWasAnsweredIsNeverJudgedByItsSile
 }
 
 struct UnansweredLoginTest : ConnectionLossTest {
+    UnansweredLoginTest() {
+        bus().addEventListener(SocketEvent::SUCCESS, [this] { connectedAt = Clock::sinceStart(); });
+    }
+
     /// The server accepts the next connections and leaves their first `count` logins unanswered, as a hung server
     /// process does while its system still accepts.
     void ignoreLogins(int count) {
@@ -269,57 +419,82 @@ struct UnansweredLoginTest : ConnectionLossTest {
         ASSERT_TRUE(waitUntil([&] { return losses == 1; }));
     }
 
-    /// Lets the retry that waits `wait` connect and send its login.
-    [[nodiscard]] bool retryLogsIn(Seconds wait) {
+    /// Lets the next attempt connect and send its login.
+    [[nodiscard]] bool nextAttemptLogsIn() {
         const std::size_t logins = server.received(LOGIN).size();
-        advance(wait);
-        return waitUntil([&] { return server.received(LOGIN).size() > logins; });
+        return passTime(15s, [&] { return server.received(LOGIN).size() > logins; }, 0.1s);
     }
+
+    /// Moves the clock to `time` after the last connect.
+    void advanceToAfterTheConnect(Seconds time) { advance(time - (Clock::sinceStart() - connectedAt)); }
 
     static constexpr MessageId LOGIN{1, 1};
     int ignoredLogins = 0;
+    Clock::Duration connectedAt{};
 };
 
-TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfterAMinuteAndTheThirdRetryEndsInOneAlert) {
+TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfter25SecondsUntilOneAlertEndsTheClass) {
     enter();
     ignoreLogins(100);
+    const auto lost = Clock::sinceStart();
     cut();
-    for (const Seconds wait : {0s, 21s, 24s}) {
-        SCOPED_TRACE(wait.count());
-        ASSERT_TRUE(retryLogsIn(wait));
+    while (lossAlerts == 0) {
+        ASSERT_TRUE(nextAttemptLogsIn());
         const int lossesBefore = losses;
-        advance(59s);
+        advanceToAfterTheConnect(24.9s);
         EXPECT_EQ(losses, lossesBefore);
         EXPECT_TRUE(showsReconnecting());
-        EXPECT_EQ(lossAlerts, 0);
-        advance(1s);
-        EXPECT_EQ(losses, lossesBefore + 1);
+        advanceToAfterTheConnect(25s);
+        ASSERT_TRUE(waitUntil([&] { return losses == lossesBefore + 1; }));
+        ASSERT_LE(Seconds(Clock::sinceStart() - lost).count(), 120);
     }
-    EXPECT_TRUE(waitForLossAlerts(1));
+    EXPECT_GE(Seconds(Clock::sinceStart() - lost).count(), 90);
     passTime(60s);
-    EXPECT_EQ(server.connectionCount(), 4);
+    // The entered class, and four attempts of 25 s with the waits between them.
+    EXPECT_EQ(server.connectionCount(), 5);
     EXPECT_EQ(lossAlerts, 1);
     EXPECT_FALSE(showsReconnecting());
 }
 
-TEST_F(UnansweredLoginTest, AServerThatAnswersTheLoginOfALaterRetryGetsTheClassBack) {
+TEST_F(UnansweredLoginTest, AServerThatAnswersTheLoginOfALaterAttemptGetsTheClassBack) {
     enter();
     ignoreLogins(2);
     cut();
     entriesBefore = entries->size();
-    for (const Seconds wait : {0s, 21s}) {
-        SCOPED_TRACE(wait.count());
-        ASSERT_TRUE(retryLogsIn(wait));
-        advance(60s);
+    for (int unanswered = 0; unanswered < 2; ++unanswered) {
+        ASSERT_TRUE(nextAttemptLogsIn());
+        advance(25s);
     }
     ASSERT_TRUE(passTime(30s, [&] { return isBack(); }));
     EXPECT_EQ(server.connectionCount(), 4);
     EXPECT_EQ(lossAlerts, 0);
     EXPECT_FALSE(showsReconnecting());
-    // The answered login renews the retries and its own wait ends: the class stays.
+    // The answered login ends its own wait: the class stays.
     const int lossesBefore = losses;
     advance(120s);
     EXPECT_EQ(losses, lossesBefore);
+}
+
+TEST_F(UnansweredLoginTest, ALoginThatIsAnsweredWithTheEndOfTheClassLeavesTheEndAlone) {
+    enter();
+    server.on(LOGIN, [](auto& sender, const auto&) {
+        sender.send(Message::error(LOGIN, codeOf(ErrorConstants::SESSION_IS_CLOSE)));
+    });
+    auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    cut();
+    ASSERT_TRUE(waitUntil([&] { return !alerts.empty(); }));
+    EXPECT_EQ(alerts.front().vo.depictStr, LanguageUtil::getText(100002));
+    EXPECT_FALSE(showsReconnecting());
+    // The refused login never enters a room, so the clock is moved without waiting for one.
+    advance(120s);
+    server.dropClients();
+    for (int second = 0; second < 60; ++second) {
+        advance(1s);
+        settle();
+    }
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_FALSE(showsReconnecting());
 }
 
 TEST_F(ConnectionLossTest, ASuccessOnTheThirdTryCarriesOneLoginAndRenewsTheRetries) {

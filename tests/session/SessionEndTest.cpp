@@ -2,6 +2,7 @@
 #include "events/packer/PackErrorMessageEvent.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "media/connection/IStreamService.h"
+#include "media/connection/NetConnectEvent.h"
 #include "platform/base/Concat.h"
 #include "platform/base/Xml.h"
 #include "platform/media/Sound.h"
@@ -13,6 +14,9 @@
 #include "session/meeting/MessageEvent.h"
 #include "support/ClassroomTest.h"
 #include "support/LogCapture.h"
+#include "support/ShownTexts.h"
+#include "support/Waiting.h"
+#include "view/popup/PopupEvents.h"
 
 namespace velquo::test {
 namespace {
@@ -42,6 +46,8 @@ struct Ending {
     QString outcome;
     Shown android;
     Shown ios;
+    /// Whether the class is over. One that has not begun yet is waited for.
+    bool isOver = true;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) {
@@ -81,7 +87,7 @@ const Ending ENDINGS[] = {
      .android = {.lines = {100002}, .buttons = "2"}, .ios = {.lines = {100002}, .buttons = "2"}},
     {.name = "NotReady", .cause = error(SESSION_IS_NOT_READY), .kind = REPEAT, .title = 0,
      .closeBox = true, .state = "media sound", .outcome = "logout",
-     .android = {.lines = {1000011}, .buttons = "2 4"}, .ios = {.lines = {1000011}, .buttons = "32"}},
+     .android = {.lines = {1000011}, .buttons = "2 4"}, .ios = {.lines = {1000011}, .buttons = "32"}, .isOver = false},
     {.name = "AnotherLogin", .cause = error(SESSION_USER_ANOTHER_LOGIN), .kind = REPEAT, .title = 562,
      .closeBox = true, .state = "", .outcome = "logout",
      .android = {.lines = {100005}, .buttons = "2"}, .ios = {.lines = {100005}, .buttons = "2"}},
@@ -140,6 +146,28 @@ protected:
             .trimmed();
     }
 
+    /// The classroom server closes the connection and nginx stops, as servers do after a class; then 40 s pass.
+    /// Returns what the client tried and told meanwhile.
+    QString afterTheServersHaveGone() {
+        auto& connects = record(PackMeetingToServerEvent::CONNECT);
+        auto& notes = record(PopupViewEvent::OPEN_LOADING);
+        auto& alerts = record(AlertEvent::OPEN);
+        auto& mediaFailures = record(NetConnectEvent::ERROR);
+        server.stop();
+        nginx.stop();
+        const auto& media = model<IStreamService>();
+        EXPECT_TRUE(waitUntil(
+            [&] { return !media.hasConnected(StreamConst::audioFMS) && !media.hasConnected(StreamConst::videoFMS); }));
+        settle();
+        const std::size_t lostConnections = mediaFailures.size();
+        for (int second = 0; second < 40; ++second) {
+            advance(1s);
+            settle();
+        }
+        return concat(connects.size(), " connects, ", notes.size(), " notes, ", alerts.size(), " alerts, ",
+                      mediaFailures.size() - lostConnections, " media attempts");
+    }
+
     QString outcome() const {
         return system.browsed.join(u' ')
             .remove("http://pages.test")
@@ -173,6 +201,10 @@ TEST_P(EndingTest, ClosesWhatItMustAsksTheUserAndStartsNoRetry) {
         buttons.append(toText(button.type));
     EXPECT_EQ(buttons.join(u' '), shown.buttons);
 
+    if (ending.isOver) {
+        EXPECT_EQ(afterTheServersHaveGone(), "0 connects, 0 notes, 0 alerts, 0 media attempts");
+        EXPECT_FALSE(shownTexts(*stage).contains(LanguageUtil::getText(520)));
+    }
     alert.typeArr.front().callBack();
     advance(30s);
     EXPECT_EQ(outcome(), buttons.front() == "32" ? "" : ending.outcome);

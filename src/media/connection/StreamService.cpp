@@ -2,6 +2,7 @@
 
 #include "app/log/Logger.h"
 #include "platform/media/MediaConnection.h"
+#include "session/setting/ISystemModel.h"
 
 namespace velquo {
 
@@ -30,7 +31,10 @@ void StreamService::open(const QString& name, Entry& entry, const QString& url) 
     entry.connection->onStatus = {this, [this, name](const NetStatus& status) { onStatus(name, status); }};
     entry.connection->onIoError = {this, [this, name](const QString& text) { onIoError(name, text); }};
     entry.timeout.onTick = {this, [this, name] { onIoError(name, "The media server does not answer"); }};
-    entry.outage.onTick = {this, [this, name] { dispatch(NetConnectEvent{NetConnectEvent::STILL_DOWN, name}); }};
+    entry.outage.onTick = {this, [this, name] {
+                               if (!hasClassEnded())
+                                   dispatch(NetConnectEvent{NetConnectEvent::STILL_DOWN, name});
+                           }};
     entry.timeout.restart();
     entry.connection->connect(url);
 }
@@ -125,6 +129,8 @@ void StreamService::giveUp(const QString& name) {
     const auto found = entries_.find(name);
     if (found == entries_.end() || found->second.connection != connection || !found->second.hasBeenUp)
         return;
+    if (hasClassEnded())
+        return stopReconnecting(found->second);
     reconnectLater(name, found->second);
     if (interrupts) {
         Logger::log_fc("audio", name + " is lost, and is being opened again");
@@ -137,14 +143,28 @@ void StreamService::reconnectLater(const QString& name, Entry& entry) {
         entry.isReconnecting = true;
         entry.outage.restart();
     }
-    entry.reconnect.onTick = {this, [this, name] {
-                                  Entry& again = entries_.at(name);
-                                  Logger::log_v(name + " connects again->" + again.connection->uri());
-                                  open(name, again, again.connection->uri());
-                              }};
+    entry.reconnect.onTick = {this, [this, name] { reconnect(name); }};
     entry.reconnect.setPeriod(entry.reconnectDelay);
     entry.reconnect.restart();
     entry.reconnectDelay = std::min(entry.reconnectDelay * 2, LONGEST_RECONNECT_DELAY);
+}
+
+void StreamService::reconnect(const QString& name) {
+    Entry& entry = entries_.at(name);
+    if (hasClassEnded())
+        return stopReconnecting(entry);
+    Logger::log_v(name + " connects again->" + entry.connection->uri());
+    open(name, entry, entry.connection->uri());
+}
+
+void StreamService::stopReconnecting(Entry& entry) {
+    entry.reconnect.stop();
+    entry.outage.stop();
+    entry.isReconnecting = false;
+}
+
+bool StreamService::hasClassEnded() const {
+    return systemModel->sessionClosed();
 }
 
 } // namespace velquo

@@ -10,9 +10,10 @@
 namespace velquo {
 
 struct NetStatus;
+class ISystemModel;
 
 /// Keeps the named media connections and turns their statuses into events. A connection that has been up opens
-/// itself again when it is lost, until it is closed here.
+/// itself again when it is lost, until it is closed here or the class has ended.
 class StreamService : public Actor, public IStreamService {
 public:
     /// An attempt that gets no answer for this long has failed.
@@ -52,7 +53,11 @@ private:
     void onIoError(const QString& name, const QString& text);
     void giveUp(const QString& name);
     void reconnectLater(const QString& name, Entry& entry);
+    void reconnect(const QString& name);
+    void stopReconnecting(Entry& entry);
+    [[nodiscard]] bool hasClassEnded() const;
 
+    Inject<ISystemModel> systemModel{this};
     std::map<QString, Entry> entries_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/config/LanguageUtil.h"
 #include "media/device/ICamModel.h"
+#include "session/setting/ISystemModel.h"
 
 namespace velquo {
 
@@ -15,6 +16,13 @@ void CamSettingCommand::execute() {
         camModel->setMode(value.width, value.height, value.fps, favour);
     else if (property == CamSettingConst::QUALITY)
         camModel->setQuality(value.quality);
+}
+
+void NoMicCommand::execute() {
+    if (systemModel->hasWarnedOf(MissingDevice::MICROPHONE))
+        return;
+    systemModel->setWarnedOf(MissingDevice::MICROPHONE);
+    ErrorCommand::execute();
 }
 
 AlertVO NoMicCommand::alertVo() {

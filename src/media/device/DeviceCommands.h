@@ -6,6 +6,7 @@
 namespace velquo {
 
 class ICamModel;
+class ISystemModel;
 
 /// Applies a setting to the default camera.
 class CamSettingCommand : public Command<CamSettingEvent> {
@@ -16,11 +17,17 @@ protected:
     Inject<ICamModel> camModel{this};
 };
 
-/// Tells the user that no microphone was found.
+/// Tells the user that no microphone was found, once a class.
 class NoMicCommand : public ErrorCommand {
+public:
+    void execute() override;
+
 protected:
     AlertVO alertVo() override;
     QString msg() const override;
+
+private:
+    Inject<ISystemModel> systemModel{this};
 };
 
 /// The request to tell the user that no camera was found.

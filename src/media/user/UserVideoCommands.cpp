@@ -8,6 +8,7 @@
 #include "service/constants/StreamConstants.h"
 #include "session/meeting/IMessageModel.h"
 #include "session/setting/ISettingModel.h"
+#include "session/setting/ISystemModel.h"
 #include "view/main/MainFrameEvents.h"
 
 namespace velquo {
@@ -23,13 +24,16 @@ void OpenUserVideoCommand::execute() {
         return;
     }
     Logger::log_fc("video", "-----OpenUserVideoCommand-----打开流:" + id);
+    // A stream that plays or publishes already, or again after an outage, is no news to the class.
+    const bool isNews = !streamModel->isLive(id) && !streamModel->wasInterrupted(id);
     streamModel->openStream(streamService->getNc(StreamConst::videoFMS), newSettingVo(*owner));
     // The stream may have been open already, and hidden.
     streamModel->receiveVideo(id, true);
 
     const auto video = isOwnStream() ? attachOwnCamera() : streamModel->getStream(id);
     dispatch(UserVideoEvent{UserVideoEvent::UPDATE, userId(), video});
-    messageModel->sendMarqueeMsg(*owner->uservo(), MarqueeText::VIDEO_OPENED);
+    if (isNews)
+        messageModel->sendMarqueeMsg(*owner->uservo(), MarqueeText::VIDEO_OPENED);
 }
 
 StreamSettingVO OpenUserVideoCommand::newSettingVo(const IUser& owner) const {
@@ -47,7 +51,8 @@ std::shared_ptr<VideoSource> OpenUserVideoCommand::attachOwnCamera() {
     if (camera) {
         dispatch(UserVideoEvent{UserVideoEvent::CHECK_CAMERA_WH, userId()});
         streamModel->attachCamera(streamId(), camera);
-    } else {
+    } else if (!systemModel->hasWarnedOf(MissingDevice::CAMERA)) {
+        systemModel->setWarnedOf(MissingDevice::CAMERA);
         dispatch(noCameraAlert());
     }
     return camera;

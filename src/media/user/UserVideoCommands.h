@@ -9,6 +9,7 @@ namespace velquo {
 class ICamModel;
 class IMessageModel;
 class ISettingModel;
+class ISystemModel;
 
 // These commands check neither rights nor flags: whoever raises their events has decided.
 
@@ -29,11 +30,12 @@ public:
 
 protected:
     StreamSettingVO newSettingVo(const IUser& owner) const;
-    /// Null, after an alert, when there is no camera.
+    /// Null when there is no camera, after an alert the first time in a class.
     std::shared_ptr<VideoSource> attachOwnCamera();
 
     Inject<ICamModel> camModel{this};
     Inject<IMessageModel> messageModel{this};
+    Inject<ISystemModel> systemModel{this};
 };
 
 /// Closes a user's video, also when the user has left.

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace velquo {
 
 struct PackCmdInVO;
@@ -28,10 +30,26 @@ public:
     /// Sends a frame, or queues it until the connection is up.
     virtual void callRemote(const QByteArray& frame) = 0;
 
-    /// The retries since the last login that the server accepted. The session layer counts them up.
+    /// How long a class must stay up after its login was accepted before a loss counts as a new outage.
+    static constexpr Seconds STANDING_TIME = 30s;
+
+    /// The attempts to get a lost class back, from its loss until a class stands again.
+    struct Outage {
+        /// When the class was lost, on the client's clock.
+        Clock::Duration since{};
+        int attempts = 0;
+        /// Whether the last attempt reached the server, which then dropped it.
+        bool wasAccepted = false;
+    };
+
+    /// The rounds of attempts that have passed since the class was lost. The session layer counts them; the service
+    /// starts again from 0 once a class has stood for `STANDING_TIME`, and at `disConnect`.
     int conect_times = 0;
     /// When the session layer gives up.
     int conect_max_times = 3;
+    /// None while the class stands, or has not been lost yet. The service clears it where it clears `conect_times`,
+    /// and notes in it whether an attempt reached the server.
+    std::optional<Outage> outage;
 };
 
 } // namespace velquo

@@ -1,12 +1,14 @@
 #include "service/socket/SocketService.h"
 
 #include "app/log/Logger.h"
+#include "events/packer/PackErrorMessageEvent.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "platform/base/Concat.h"
 #include "service/parse/Frame.h"
 #include "service/parse/IPacker.h"
 #include "service/socket/SocketEvent.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace velquo {
@@ -17,9 +19,14 @@ namespace {
 /// still acknowledges what is sent, so the socket's own dead-peer watch never fires.
 constexpr Seconds SILENCE_LIMIT = 60s;
 
+/// How long a connect may take. On loopback or a local network it takes milliseconds; a connect that the network
+/// swallows would wait minutes for the system's limit while the server may be back.
+constexpr Seconds CONNECT_LIMIT = 5s;
+
 /// How long a connected server may leave the login unanswered. A hung server process whose system still accepts
-/// connections would otherwise keep each retry waiting for ever.
-constexpr Seconds LOGIN_LIMIT = 60s;
+/// connections would otherwise keep each retry waiting for ever. An attempt that starts just before the retries run
+/// out thus ends in time for the alert to come within two minutes of the loss.
+constexpr Seconds LOGIN_LIMIT = 25s;
 
 std::optional<FrameHeader> headerOf(const QByteArray& frame) {
     if (frame.size() < FrameHeader::SIZE)
@@ -39,14 +46,21 @@ bool isBeat(const QByteArray& frame) {
     return header && header->protocolType == PackProtocolType::HEART_REQUEST;
 }
 
+/// Queues a frame. One login and one beat say all that many would.
+void enqueue(std::vector<QByteArray>& queue, const QByteArray& frame) {
+    if (isLogin(frame))
+        std::erase_if(queue, isLogin);
+    else if (isBeat(frame))
+        std::erase_if(queue, isBeat);
+    queue.push_back(frame);
+}
+
 } // namespace
 
 void SocketService::constructed() {
-    // Not at the TCP connect: a server that accepts and then closes would be retried for ever.
-    bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, this, [this] {
-        conect_times = 0;
-        loginAlarm_.cancel();
-    });
+    bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, this, &SocketService::onLoginAccepted);
+    // Before the login's reply nothing else has been sent, so an error is the login's refusal: the server is alive.
+    bus().addEventListener(PackErrorMessageEvent::PACK_ERROR_MESSAGE, this, [this] { loginAlarm_.cancel(); });
     bus().addEventListener(PackHeartBeatEvent::HEART, this, [this] { isAnsweringBeats_ = true; });
 }
 
@@ -57,6 +71,12 @@ void SocketService::connect(const QString& host, int port) {
     stopWatching();
     forgetRetry();
     packer->reset();
+    // What waited for the login's reply on the last connection waits for this one.
+    queue_.insert(queue_.begin(), afterLogin_.begin(), afterLogin_.end());
+    afterLogin_.clear();
+    if (outage)
+        outage->wasAccepted = false;
+    connectAlarm_.setIn(CONNECT_LIMIT);
     socket_.connect(host, port,
                     {.connected = {this, &SocketService::onConnected},
                      .received = {this, &SocketService::onData},
@@ -70,7 +90,9 @@ void SocketService::disConnect() {
     stopWatching();
     forgetRetry();
     queue_.clear();
+    afterLogin_.clear();
     conect_times = 0;
+    outage.reset();
     isClassOver_ = true;
 }
 
@@ -95,22 +117,42 @@ QByteArray SocketService::encode(PackCmdInVO& record) {
 void SocketService::callRemote(const QByteArray& frame) {
     if (frame.isEmpty() || isClassOver_)
         return;
-    if (connected()) {
-        socket_.write(frame);
-        if (isBeat(frame))
-            watchSilenceAfterBeat();
-        return;
-    }
-    // Each attempt to connect brings a login of its own.
-    if (isLogin(frame))
-        std::erase_if(queue_, isLogin);
-    queue_.push_back(frame);
+    if (!connected())
+        return enqueue(queue_, frame);
+    if (!afterLogin_.empty() && !isLogin(frame))
+        return enqueue(afterLogin_, frame);
+    socket_.write(frame);
+    if (isBeat(frame))
+        watchSilenceAfterBeat();
 }
 
 void SocketService::onConnected() {
+    connectAlarm_.cancel();
+    if (outage)
+        outage->wasAccepted = true;
     loginAlarm_.setIn(LOGIN_LIMIT);
     dispatch(SocketEvent{SocketEvent::SUCCESS});
-    for (const QByteArray& frame : std::exchange(queue_, {}))
+    beginWithTheLogin();
+}
+
+void SocketService::beginWithTheLogin() {
+    std::vector<QByteArray> waiting = std::exchange(queue_, {});
+    const auto login = std::ranges::find_if(waiting, isLogin);
+    if (login != waiting.end() && connected()) {
+        socket_.write(*login);
+        waiting.erase(login);
+        afterLogin_ = std::move(waiting);
+        return;
+    }
+    for (const QByteArray& frame : waiting)
+        callRemote(frame);
+}
+
+void SocketService::onLoginAccepted() {
+    loginAlarm_.cancel();
+    // Not at the TCP connect, nor at once: a server that accepts the login and then drops it would be retried for ever.
+    standingAlarm_.setIn(STANDING_TIME);
+    for (const QByteArray& frame : std::exchange(afterLogin_, {}))
         callRemote(frame);
 }
 
@@ -132,7 +174,9 @@ void SocketService::dropConnection(const QString& reason) {
 
 void SocketService::stopWatching() {
     silenceAlarm_.cancel();
+    connectAlarm_.cancel();
     loginAlarm_.cancel();
+    standingAlarm_.cancel();
 }
 
 void SocketService::onData(const QByteArray& chunk) {

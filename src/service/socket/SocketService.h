@@ -28,6 +28,9 @@ private:
     void onData(const QByteArray& chunk);
     void onClose();
     void onIOError(const QString& reason);
+    void onLoginAccepted();
+    /// Writes the login first; what waited for the connection follows the login's reply.
+    void beginWithTheLogin();
     void watchSilenceAfterBeat();
     /// Closes the connection and reports it lost, as the system reports a broken one.
     void dropConnection(const QString& reason);
@@ -35,7 +38,10 @@ private:
 
     Inject<IPacker> packer{this};
     TcpSocket socket_;
+    /// What waits for the connection.
     std::vector<QByteArray> queue_;
+    /// What waits on the connection for the login's reply.
+    std::vector<QByteArray> afterLogin_;
     Callback<> retry_;
     Alarm retryAlarm_{[this] { std::exchange(retry_, {})(); }};
     /// From `disConnect` to the next `connect`. What a class sends while it is being torn down must not reach the
@@ -48,8 +54,15 @@ private:
     Alarm silenceAlarm_{[this] {
         dropConnection("the server has sent nothing for a minute of beats, although it answered them before");
     }};
+    /// A connect that the network swallows would otherwise wait for the system's own limit, minutes.
+    Alarm connectAlarm_{[this] { dropConnection("the server has not accepted the connection within 5 s"); }};
     /// From the connect until the server answers the login.
-    Alarm loginAlarm_{[this] { dropConnection("the server has not answered the login within a minute"); }};
+    Alarm loginAlarm_{[this] { dropConnection("the server has not answered the login within 25 s"); }};
+    /// From the accepted login until the class counts as standing again.
+    Alarm standingAlarm_{[this] {
+        conect_times = 0;
+        outage.reset();
+    }};
 };
 
 } // namespace velquo

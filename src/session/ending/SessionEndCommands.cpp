@@ -4,6 +4,7 @@
 #include "app/log/Logger.h"
 #include "app/utils/ExternalInterfaceUtils.h"
 #include "media/connection/IStreamService.h"
+#include "media/room/ReconnectCommands.h"
 #include "media/sound/SoundManager.h"
 #include "media/stream/IStreamModel.h"
 #include "platform/device/System.h"
@@ -15,6 +16,7 @@
 #include "session/meeting/MeetingEvent.h"
 #include "session/setting/ISystemModel.h"
 #include "session/user/IUserModel.h"
+#include "view/popup/PopupEvents.h"
 
 namespace velquo {
 
@@ -26,8 +28,14 @@ AlertVO SessionEndCommand::noticeVo(QString title) {
     return {.type = AlertKind::REPEAT, .title = std::move(title), .depictStr = msg(), .typeArr = {confirmButton()}};
 }
 
-void MeetingIsClosed::execute() {
+void SessionEndCommand::endClass() {
     systemModel->setSessionClosed(true);
+    dispatch(PopupViewEvent{PopupViewEvent::CLOSE_LOADING});
+    dispatch(AlertEvent{AlertEvent::CLOSE, MediaStillDownCommand::ALERT_NAME});
+}
+
+void MeetingIsClosed::execute() {
+    endClass();
     ErrorCommand::execute();
     const auto self = userModel->userself();
     self->updateLeaveRoom(self->roomId());
@@ -67,6 +75,7 @@ QString MeetingIsNotReady::msg() const {
 }
 
 void MeetingUserAnotherLogin::execute() {
+    endClass();
     ErrorCommand::execute();
     Logger::log("MeetingUserAnotherLogin");
     run<CloseAllSoundCommand>();
@@ -83,6 +92,7 @@ QString MeetingUserAnotherLogin::msg() const {
 }
 
 void MeetingIsOutOfTime::execute() {
+    endClass();
     heartBeatModel->stop();
     ErrorCommand::execute();
     Logger::log(QString::fromUtf8(outOfTimeCase().name));
@@ -121,6 +131,7 @@ QString MeetingIsOutOfTimeAll::msg() const {
 }
 
 void MeetingTrailOut::execute() {
+    endClass();
     run<CloseAllSoundCommand>();
     streamModel->closeAll();
     streamService->disConnectAll();
@@ -144,6 +155,11 @@ void MeetingTrailOut::confirm() {
     System::current().openInBrowser(meetingModel->meetingVO()->error_trailOut);
 }
 
+void MeetingIsOver::execute() {
+    endClass();
+    ErrorCommand::execute();
+}
+
 AlertVO MeetingIsOver::alertVo() {
     AlertVO alert = ErrorCommand::alertVo();
     alert.title = "MeetingIsOver";
@@ -156,6 +172,7 @@ QString MeetingIsOver::msg() const {
 
 void ReMeetingClosedCommand::execute() {
     Logger::log("[lib] ReMeetingClosedCommand 会议关闭通知!");
+    endClass();
     socketService->disConnect();
     streamService->distory(StreamConst::audioFMS);
     streamService->distory(StreamConst::videoFMS);

@@ -22,8 +22,12 @@ protected:
 
     /// An untitled error with nothing but a confirm button.
     [[nodiscard]] AlertVO noticeVo(QString title = {});
+    /// From now on nothing brings the class back: no retry of the socket, no media connection opened again, and no
+    /// note or alert of theirs beside the alert of the end.
+    void endClass();
 
     Inject<IMeetingModel> meetingModel{this};
+    Inject<ISystemModel> systemModel{this};
     Inject<ISocketService> socketService{this};
     Inject<IStreamService> streamService{this};
 };
@@ -39,7 +43,6 @@ protected:
     void confirm() override;
 
 private:
-    Inject<ISystemModel> systemModel{this};
     Inject<IUserModel> userModel{this};
 };
 
@@ -120,6 +123,9 @@ private:
 
 /// The session is over.
 class MeetingIsOver : public SessionEndCommand {
+public:
+    void execute() override;
+
 protected:
     AlertVO alertVo() override;
     QString msg() const override;

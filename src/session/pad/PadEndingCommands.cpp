@@ -4,6 +4,7 @@
 #include "app/device/HardWareDevice.h"
 #include "app/login/LogoutCommands.h"
 #include "platform/device/System.h"
+#include "session/setting/ISystemModel.h"
 #include "view/popup/PopupEvents.h"
 
 namespace velquo {
@@ -18,6 +19,9 @@ AlertVO withoutButtonsOnIos(AlertVO alert) {
 } // namespace
 
 void SocketError4PadCommand::execute() {
+    // An ended class is not being brought back.
+    if (systemModel->sessionClosed())
+        return;
     dispatch(PopupViewEvent{PopupViewEvent::OPEN_LOADING, LanguageUtil::getText(520)});
     SocketErrorCommand::execute();
 }

@@ -2,6 +2,9 @@
 
 namespace velquo {
 
+/// A device whose absence the user is warned of.
+enum class MissingDevice { MICROPHONE, CAMERA };
+
 /// How far the client has got on its way into the classroom.
 class ISystemModel {
 public:
@@ -23,9 +26,14 @@ public:
     [[nodiscard]] virtual bool videoPushSuccessed() const = 0;
     virtual void setVideoPushSuccessed(bool value) = 0;
 
-    /// The server has said that the session is closed, so a lost socket is no news and is not retried.
+    /// The class has ended, in whatever way: nothing brings it back, neither a lost socket nor a lost media
+    /// connection.
     [[nodiscard]] virtual bool sessionClosed() const = 0;
     virtual void setSessionClosed(bool value) = 0;
+
+    /// Whether the user has been warned in this class that the device is missing. A re-entry does not warn again.
+    [[nodiscard]] virtual bool hasWarnedOf(MissingDevice device) const = 0;
+    virtual void setWarnedOf(MissingDevice device) = 0;
 
     /// The word of the last setting sync; 0 until one arrives.
     [[nodiscard]] virtual int setting() const = 0;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <bitset>
+
 namespace velquo {
 
 /// The flags of the way into the classroom and, for the whole process, the facts of the device.
@@ -40,17 +42,22 @@ public:
     void setVideoPushSuccessed(bool value) override { videoPushSuccessed_ = value; }
     bool sessionClosed() const override { return sessionClosed_; }
     void setSessionClosed(bool value) override { sessionClosed_ = value; }
+    bool hasWarnedOf(MissingDevice device) const override { return warnedOf_.test(bitOf(device)); }
+    void setWarnedOf(MissingDevice device) override { warnedOf_.set(bitOf(device)); }
     int setting() const override { return setting_; }
     void setSetting(int word) override { setting_ = word; }
     void reset() override { *this = {}; }
 
 private:
+    static std::size_t bitOf(MissingDevice device) { return static_cast<std::size_t>(device); }
+
     bool loginSuccessed_ = false;
     bool audioNcSuccessed_ = false;
     bool videoNcSuccessed_ = false;
     bool audioPushSuccessed_ = false;
     bool videoPushSuccessed_ = false;
     bool sessionClosed_ = false;
+    std::bitset<2> warnedOf_;
     int setting_ = 0;
 };
 
