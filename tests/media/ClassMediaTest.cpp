@@ -11,6 +11,8 @@
 #include "service/constants/StreamConstants.h"
 #include "session/alert/AlertEvent.h"
 #include "session/meeting/IMeetingModel.h"
+#include "session/meeting/IMessageModel.h"
+#include "session/meeting/MessageEvent.h"
 #include "session/setting/ISettingModel.h"
 #include "session/setting/ISystemModel.h"
 #include "support/ClassroomTest.h"
@@ -361,6 +363,7 @@ TEST_F(ClassMediaTest, AMediaServerThatRestartsGivesBackWhatPlayedAndWasPublishe
     EXPECT_TRUE(microphone->selected() && camera->selected());
     const auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
     const auto& closings = record<AlertEvent>(AlertEvent::CLOSE);
+    const auto& marquee = record<MessageEvent>(MessageEvent::MARQUEE);
     server.forgetReceived();
 
     nginx.stop();
@@ -390,6 +393,9 @@ TEST_F(ClassMediaTest, AMediaServerThatRestartsGivesBackWhatPlayedAndWasPublishe
                                     [](auto& closing) { return closing.param == MediaStillDownCommand::ALERT_NAME; }));
     sync();
     EXPECT_FALSE(sent().split(" ").contains("1/1")) << "the class was logged into again";
+    EXPECT_TRUE(std::ranges::none_of(marquee, [](const MessageEvent& line) {
+        return line.msgVo.msg == LanguageUtil::getText(MarqueeText::VIDEO_OPENED);
+    })) << "a video that plays again announces itself";
 }
 
 TEST_F(ClassMediaTest, ARoomEnteredAgainWhileTheMediaServerIsDownGetsItsStreamsOnceItIsBack) {
