@@ -1,6 +1,5 @@
 #include "platform/base/Log.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <utility>
@@ -11,21 +10,28 @@ namespace {
 std::mutex logMutex;
 LogSink logSink;
 
-/// Control characters, and the separators that some viewers take for line breaks.
-bool isControl(QChar character) {
-    const QChar::Category category = character.category();
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
+/// Control characters (C0, DEL and C1), and the separators that some viewers take for line breaks: the categories
+/// Cc, Zl and Zp. Told by value, since asking QChar for the category of every character made decoding a fifth slower.
+constexpr bool isControl(char16_t unit) {
+    return unit < 0x20 || (unit >= 0x7f && unit <= 0x9f) || unit == 0x2028 || unit == 0x2029;
+}
+
+/// Looks at every character, without stopping at the first control, so that the compiler can test many at a time.
+bool hasControl(QStringView line) {
+    bool found = false;
+    for (const QChar character : line)
+        found |= isControl(character.unicode());
+    return found;
 }
 
 /// Lines quote what peers send, and a line break in it must not start a line that seems to be ours.
 QString escapedControls(const QString& line) {
-    if (std::ranges::none_of(line, isControl))
+    if (!hasControl(line))
         return line;
     QString escaped;
     escaped.reserve(line.size() + 16);
     for (const QChar character : line) {
-        if (!isControl(character))
+        if (!isControl(character.unicode()))
             escaped += character;
         else if (character == u'\n')
             escaped += QLatin1StringView{"\\n"};
