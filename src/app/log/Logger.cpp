@@ -42,9 +42,16 @@ void Logger::stopConsole() {
 }
 
 void Logger::log(const QString& logStr) {
-    const QString line = timeStamp() + logStr;
-    toConsole("log", line);
-    writeLog("log: " + line);
+    // Built at its full size at once: every frame that comes in is logged, and joining the line in steps took a
+    // quarter of decoding a chat frame.
+    static constexpr QLatin1StringView prefix{"log: "};
+    const QString& stamp = timeStamp();
+    QString line;
+    line.reserve(prefix.size() + stamp.size() + logStr.size());
+    line.append(prefix).append(stamp).append(logStr);
+    if (consoleRunning)
+        toConsole("log", line.sliced(prefix.size()));
+    writeLog(line);
 }
 
 void Logger::log_fc(const QString& title, const QString& logStr) {
