@@ -16,6 +16,10 @@ QString amount(double value, const QString& unit) {
     return concat(QString::number(rounded, 'f', QLocale::FloatingPointShortest), " ", unit).trimmed();
 }
 
+const char* boundSign(Bound bound) {
+    return bound == AT_MOST ? "≤" : "≥";
+}
+
 } // namespace
 
 double Results::counter(const std::string& benchmark, const std::string& name) const {
@@ -35,8 +39,13 @@ double highestOf(const std::vector<double>& values) {
 
 QString Figure::row() const {
     const bool isMet = bound == AT_MOST ? value <= target : value >= target;
-    return concat("| ", what, " | ", std::isnan(value) ? "not measured" : amount(value, unit), " | ",
-                  bound == AT_MOST ? "≤ " : "≥ ", amount(target, unit), " | ", isMet ? "met" : "**missed**", " |");
+    return concat("| ", what, " | ", std::isnan(value) ? "not measured" : amount(value, unit), " | ", boundSign(bound),
+                  " ", amount(target, unit), " | ", isMet ? "met" : "**missed**", " |");
+}
+
+QString Figure::fields() const {
+    const QString figure = std::isnan(value) ? "-" : QString::number(value, 'g', 12);
+    return concat(what, "\t", figure, "\t", boundSign(bound), "\t", QString::number(target, 'g', 12), "\t", unit);
 }
 
 } // namespace velquo::bench

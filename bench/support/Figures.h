@@ -44,6 +44,9 @@ struct Figure {
 
     /// As a row of a Markdown table: what, figure, target, and whether it is met.
     [[nodiscard]] QString row() const;
+    /// For a script to read: what, the figure in full ("-" when not measured), "≤" or "≥", the target and the unit,
+    /// separated by tabs.
+    [[nodiscard]] QString fields() const;
 };
 
 /// Each benchmark program defines this: its rows of the table that bench/run prints.

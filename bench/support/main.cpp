@@ -38,8 +38,10 @@ void runProgram() {
     setLogSink([](const QString&) {});
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
+    // bench/run --against reads the figures in full, and makes the table itself.
+    const bool asFields = qEnvironmentVariable("VELQUO_BENCH_FIGURES") == "fields";
     for (const Figure& figure : figures(collector.results))
-        std::cout << figure.row().toStdString() << '\n';
+        std::cout << (asFields ? figure.fields() : figure.row()).toStdString() << '\n';
 }
 
 } // namespace
