@@ -39,6 +39,10 @@ TEST(NumbersTest, ReadsAndWritesTexts) {
     EXPECT_EQ(leadingInteger(u"true"), 0);
     EXPECT_EQ(concat(1441708200000.0, " ", 0.1, " ", -0.0, " ", true, " ", std::int8_t{7}),
               "1441708200000 0.1 0 true 7");
+    enum class Level : std::uint8_t { HIGH = 200 };
+    const char* const none = nullptr;
+    EXPECT_EQ(concat("字 ", INT64_MIN, " ", Level::HIGH, QString{" q"}, std::string{" s"}, ' ', none, false),
+              "字 -9223372036854775808 200 q s false");
 }
 
 TEST(XmlTest, WhatIsMissingOrMalformedReadsAsEmpty) {
