@@ -1,13 +1,19 @@
 #include "bench/support/Figures.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "events/packer/PackSystemEvents.h"
+#include "media/connection/NetConnectEvent.h"
+#include "service/constants/SessionConstants.h"
 #include "service/socket/ISocketService.h"
 #include "service/socket/SocketEvent.h"
+#include "session/alert/AlertEvent.h"
 #include "support/ClassroomTest.h"
 #include "support/DroppedPackets.h"
 #include "view/popup/PopupEvents.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace velquo::bench {
 namespace {
@@ -15,30 +21,99 @@ namespace {
 using namespace test;
 using Stopwatch = std::chrono::steady_clock;
 
+constexpr MessageId LOGIN{1, 1};
+
 /// The whole client in a class whose classroom server goes away, and how soon the class is back.
 class Outage : public ClassroomTest {
 public:
-    Outage() {
+    /// With a beat every second, beats wait while the class is out of reach.
+    enum class Beats { OFF, EVERY_SECOND };
+
+    explicit Outage(Beats beats = Beats::OFF) {
+        if (beats == Beats::EVERY_SECOND) {
+            configure("heartBeat", "1");
+            configure("heartBeatTime", "1000");
+        }
         boot();
-        bus().addEventListener(PackMeetingToServerEvent::CONNECT, [this] { isConnecting_ = true; });
+        bus().addEventListener(PackMeetingToServerEvent::CONNECT, [this] {
+            isConnecting_ = true;
+            ++connects_;
+        });
         for (const EventType outcome : {SocketEvent::SUCCESS, SocketEvent::ERROR, SocketEvent::CLOSE})
             bus().addEventListener(outcome, [this] { isConnecting_ = false; }, {.priority = 1});
         for (const EventType loss : {SocketEvent::CLOSE, SocketEvent::ERROR})
             bus().addEventListener(loss, [this] { ++losses_; });
         bus().addEventListener(PopupViewEvent::CLOSE_LOADING, [this] { ++entries_; });
+        bus().addEventListener(PopupViewEvent::OPEN_LOADING, [this] { ++notes_; });
+        bus().addEventListener(NetConnectEvent::ERROR, [this] { ++mediaFailures_; });
+        bus().addEventListener(AlertEvent::OPEN, [this](AlertEvent& alert) {
+            ++alerts_;
+            if (alert.vo.type == AlertKind::SERVER_DOZE && alert.vo.name.isEmpty())
+                lossAlertAt_ = Clock::sinceStart();
+        });
         enter();
     }
     ~Outage() override { TearDown(); }
 
-    /// On the client's clock, from the server's listening again on its port to the end of the room entry.
-    Seconds classBackAfter(Seconds downtime) {
+    /// On the client's clock, from the server's listening again on its port to the end of the room entry; none when
+    /// the client gave up first.
+    std::optional<Seconds> classBackAfter(Seconds downtime) {
         server.stop();
-        step(downtime, [] { return false; });
+        if (step(downtime, hasGivenUp()))
+            return std::nullopt;
         server.listen();
         const auto listening = Clock::sinceStart();
-        if (!step(120s, isBack()))
-            throw std::runtime_error("The class did not come back");
+        const auto back = isBack();
+        if (!step(130s, [&] { return back() || hasGivenUp()(); }) || hasGivenUp()())
+            return std::nullopt;
         return Clock::sinceStart() - listening;
+    }
+
+    /// On the client's clock, from the loss of a server that never listens again to the connection-lost alert, or
+    /// infinite when none comes within five minutes.
+    double alertAfterAServerThatNeverReturns() {
+        server.stop();
+        return secondsUntilTheAlert(Clock::sinceStart());
+    }
+
+    /// A server that answers every login and then drops the connection: how many logins it gets in the first 30 s of
+    /// the client's clock, and when the alert comes after the class last stood.
+    std::pair<int, double> flappingServer() {
+        server.on(LOGIN, [answer = server.handlerOf(LOGIN)](auto& sender, const auto& login) {
+            answer(sender, login);
+            sender.drop();
+        });
+        const std::size_t loginsBefore = server.received(LOGIN).size();
+        const auto lastStood = Clock::sinceStart();
+        server.dropClients();
+        step(30s, hasGivenUp());
+        const auto logins = static_cast<int>(server.received(LOGIN).size() - loginsBefore);
+        return {logins, secondsUntilTheAlert(lastStood)};
+    }
+
+    /// How many of the connections after outages began with something else than the login.
+    int connectionsNotStartingWithTheLogin() {
+        for (const Seconds downtime : {1s, 8s}) {
+            server.stop();
+            step(downtime, [] { return false; });
+            server.listen();
+            step(30s, isBack());
+        }
+        return static_cast<int>(std::ranges::count_if(server.firstMessages(), [](auto id) { return id != LOGIN; }));
+    }
+
+    /// The teacher ends the class, then the classroom server closes the connection and nginx stops: what the client
+    /// tries and shows in the 40 s after, beside the end alert.
+    int attemptsAndNoticesAfterTheEnd() {
+        classroom.notify(MessageType::MSG_CLASS_CLOSE);
+        sync();
+        const int connects = connects_, notes = notes_, alerts = alerts_;
+        server.stop();
+        nginx.stop();
+        (void)waitUntil([&] { return mediaFailures_ >= 2; });
+        const int mediaFailures = mediaFailures_;
+        step(40s, [] { return false; });
+        return (connects_ - connects) + (notes_ - notes) + (alerts_ - alerts) + (mediaFailures_ - mediaFailures);
     }
 
     /// In real time, from the server's cutting the connection, which it goes on listening for, to the end of the room
@@ -71,9 +146,20 @@ public:
 private:
     void TestBody() override {}
 
+    /// From `since` to the connection-lost alert, on the client's clock.
+    double secondsUntilTheAlert(Clock::Duration since) {
+        if (!step(300s, hasGivenUp()))
+            return INFINITY;
+        return std::chrono::duration_cast<Seconds>(*lossAlertAt_ - since).count();
+    }
+
     /// Whether a room entry has ended on a live connection since this was asked for.
     std::function<bool()> isBack() {
         return [this, before = entries_] { return entries_ > before && model<ISocketService>().connected(); };
+    }
+
+    std::function<bool()> hasGivenUp() {
+        return [this] { return lossAlertAt_.has_value(); };
     }
 
     /// Steps the clock a tenth of a second at a time, and lets what each step starts on the network finish in real
@@ -81,7 +167,7 @@ private:
     bool step(Seconds time, const std::function<bool()>& done) {
         const auto isBusy = [&] {
             const bool isEntering =
-                model<ISocketService>().connected() && server.received({1, 1}).size() > server.received({2, 4}).size();
+                model<ISocketService>().connected() && server.received(LOGIN).size() > server.received({2, 4}).size();
             return isConnecting_ || isEntering;
         };
         for (Seconds passed = 0s;; passed += 0.1s) {
@@ -93,13 +179,49 @@ private:
     }
 
     bool isConnecting_ = false;
+    int connects_ = 0;
     int losses_ = 0;
     int entries_ = 0;
+    int notes_ = 0;
+    int alerts_ = 0;
+    int mediaFailures_ = 0;
+    std::optional<Clock::Duration> lossAlertAt_;
 };
 
+/// The slowest of three classes, since each waits a random part of its waits.
 void restartedServer(benchmark::State& state) {
+    constexpr int CLASSES = 3;
+    for (auto _ : state) {
+        double slowest = 0;
+        for (int run = 0; run < CLASSES; ++run) {
+            const auto back = Outage{}.classBackAfter(Seconds(static_cast<double>(state.range(0))));
+            slowest = std::max(slowest, back ? back->count() : INFINITY);
+        }
+        state.counters["back_s"] = slowest;
+    }
+}
+
+void serverThatNeverReturns(benchmark::State& state) {
     for (auto _ : state)
-        state.counters["back_s"] = Outage{}.classBackAfter(Seconds(static_cast<double>(state.range(0)))).count();
+        state.counters["alert_s"] = Outage{}.alertAfterAServerThatNeverReturns();
+}
+
+void flappingServer(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto [logins, alert] = Outage{}.flappingServer();
+        state.counters["logins"] = logins;
+        state.counters["alert_s"] = alert;
+    }
+}
+
+void firstFrames(benchmark::State& state) {
+    for (auto _ : state)
+        state.counters["others"] = Outage{Outage::Beats::EVERY_SECOND}.connectionsNotStartingWithTheLogin();
+}
+
+void endedClass(benchmark::State& state) {
+    for (auto _ : state)
+        state.counters["events"] = Outage{}.attemptsAndNoticesAfterTheEnd();
 }
 
 void cutConnection(benchmark::State& state) {
@@ -117,16 +239,45 @@ void deadConnection(benchmark::State& state) {
     }
 }
 
-BENCHMARK(restartedServer)->Arg(20)->Iterations(1)->Unit(benchmark::kSecond);
+constexpr std::array OUTAGES{1, 3, 8, 15, 25, 40, 60, 90};
+
+void sweepOutages(benchmark::internal::Benchmark* benchmark) {
+    for (const int downtime : OUTAGES)
+        benchmark->Arg(downtime);
+}
+
+BENCHMARK(restartedServer)->Apply(sweepOutages)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(serverThatNeverReturns)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(flappingServer)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(firstFrames)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(endedClass)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(cutConnection)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(deadConnection)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
 std::vector<Figure> figures(const Results& results) {
+    std::vector<double> backTimes;
+    for (const int downtime : OUTAGES)
+        backTimes.push_back(results.counter("restartedServer/" + std::to_string(downtime), "back_s"));
+    const double neverReturns = results.counter("serverThatNeverReturns", "alert_s");
+    const double flappingAlert = results.counter("flappingServer", "alert_s");
     return {
-        {"The class back after a classroom server that was down for 20 s listens again",
-         results.counter("restartedServer/20", "back_s"), AT_MOST, 10, "s"},
+        {"The class back after the classroom server listens again, the slowest of outages of 1 to 90 s",
+         highestOf(backTimes), AT_MOST, 5, "s"},
+        {"A classroom server that never returns: the alert no sooner after the loss than", neverReturns, AT_LEAST, 90,
+         "s"},
+        {"A classroom server that never returns: the alert no later after the loss than", neverReturns, AT_MOST, 120,
+         "s"},
+        {"A server that drops every login: logins in 30 s", results.counter("flappingServer", "logins"), AT_MOST, 15},
+        {"A server that drops every login: the alert no sooner after the class last stood than", flappingAlert,
+         AT_LEAST, 90, "s"},
+        {"A server that drops every login: the alert no later after the class last stood than", flappingAlert, AT_MOST,
+         120, "s"},
+        {"New connections that begin with something else than the login", results.counter("firstFrames", "others"),
+         AT_MOST, 0},
+        {"An ended class whose servers went away: connects, notes and alerts in 40 s",
+         results.counter("endedClass", "events"), AT_MOST, 0},
         {"The class back after the server cuts the connection and goes on listening",
          results.counter("cutConnection", "back_ms"), AT_MOST, 250, "ms"},
         {"A dead connection noticed, the client silent", results.counter("deadConnection/0", "noticed_s"), AT_MOST, 60,
