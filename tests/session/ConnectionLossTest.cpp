@@ -239,13 +239,14 @@ TEST_F(ConnectionLossTest, AServerThatNeverListensAgainEndsInOneAlertNinetyToAHu
     expectTheAlertAfter(90s, 120s);
 }
 
-TEST_F(ConnectionLossTest, AServerThatAcceptsAndDropsEveryConnectionIsTriedLessAndLessOftenUntilTheAlert) {
+TEST_F(ConnectionLossTest, AServerThatAcceptsAndDropsEveryConnectionIsNotHammeredAndEndsInTheAlert) {
     enter();
     const int attemptsBefore = attempts;
     closeNext(1'000);
     server.dropClients();
-    expectTheAlertAfter(90s, 120s);
+    passTime(30s, [] { return false; }, 0.1s);
     EXPECT_LE(attempts - attemptsBefore, 15);
+    expectTheAlertAfter(60s, 90s);
 }
 
 TEST_F(ConnectionLossTest, AServerThatDropsEveryLoginGetsFewerAndFewerUntilItKeepsAClass) {
