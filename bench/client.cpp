@@ -1,9 +1,13 @@
 // The real program in a real window, in the rehearsal's class, watched from outside.
 
+#include "bench/support/FfmpegWork.h"
 #include "bench/support/Figures.h"
 #include "bench/support/Student.h"
+#include "platform/base/Concat.h"
 #include "rehearsal/ChatLine.h"
 #include "rehearsal/scenes/Script.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -52,17 +56,61 @@ void quietClass(benchmark::State& state) {
     }
 }
 
+/// What the busy class's client does with its media, as ffmpeg does it: it plays the teacher's video at the size that
+/// the teacher's card shows and the two voices into the loudspeaker, and publishes the own camera, from a file like
+/// the client's, at the size, rate and quality that the class sets, shown on the own card, and the microphone.
+class BusyClassMedia {
+public:
+    BusyClassMedia() { Performer::recordVideo(character(STUDENT).looks, cameraFile_); }
+
+    void start(const Lesson& lesson) { work_.emplace(arguments(lesson), "/dev/null"); }
+    [[nodiscard]] Seconds cpuTime() const { return work_->cpuTime(); }
+
+private:
+    static constexpr QSize SHOWN{156, 156}, PUBLISHED{200, 200};
+    static constexpr int RATE = 15, QUALITY_SCALE = 8, KEY_FRAME_INTERVAL = 30;
+
+    QString arguments(const Lesson& lesson) const {
+        const auto played = [&](int userId, const char* media) {
+            return concat("-rtmp_live live -rtmp_buffer 0 -probesize 32 -analyzeduration 0 -i ",
+                          Lesson::streamUrl(lesson.nginx, userId, media), " ");
+        };
+        const auto scaled = [](QSize size) {
+            return concat("scale=", size.width(), ":", size.height(), ":flags=bilinear");
+        };
+        return concat(played(TEACHER, "video"), played(TEACHER, "audio"), played(MIA, "audio"),
+                      "-re -stream_loop -1 -i ", cameraFile_,
+                      " -f pulse -sample_rate 16000 -channels 1 -i microphone -filter_complex [0:v]", scaled(SHOWN),
+                      ",format=bgra[teacher];[1:a][2:a]amix=inputs=2[voices];[3:v]fps=", RATE, ",", scaled(PUBLISHED),
+                      ",split[camera][own];[own]", scaled(SHOWN),
+                      ",format=bgra[preview] -map [teacher] -f null - -map [preview] -f null - ",
+                      "-map [voices] -ar 48000 -ac 2 -f pulse -device loudspeaker voices ",
+                      "-map [camera] -threads 1 -c:v flv -q:v ", QUALITY_SCALE, " -g ", KEY_FRAME_INTERVAL,
+                      " -map 4:a -c:a libspeex -cbr_quality 6 -frames_per_packet 1 -flush_packets 1 -f flv");
+    }
+
+    QTemporaryDir folder_;
+    QString cameraFile_ = folder_.filePath("camera.flv");
+    std::optional<FfmpegWork> work_;
+};
+
 /// The teacher's video, two voices, the own camera and microphone, and slides that turn.
 void busyClass(benchmark::State& state) {
     for (auto _ : state) {
+        BusyClassMedia ffmpeg;
         Venue venue;
         Student student{venue, {.ownMicrophone = true}};
         student.switchOnMicrophoneAndCamera();
         venue.lesson.switchVoice(MIA, true);
         std::ranges::find(script(), QString{"slides"}, &Scene::name)->play(venue.lesson);
         venue.lesson.say(MIA, QString{"I know them all, and I can say them in order. "}.repeated(6));
+        ffmpeg.start(venue.lesson);
         runFor(3s);
-        state.counters["core_percent"] = student.corePercent(10s);
+        const Seconds ffmpegStart = ffmpeg.cpuTime();
+        const double percent = state.counters["core_percent"] = student.corePercent(10s);
+        const double ffmpegPercent = state.counters["ffmpeg_core_percent"] =
+            100 * (ffmpeg.cpuTime() - ffmpegStart) / 10s;
+        state.counters["vs_ffmpeg"] = percent / ffmpegPercent;
         state.counters["resident_MB"] = student.megabytes("VmRSS");
     }
 }
@@ -130,6 +178,8 @@ std::vector<Figure> figures(const Results& results) {
         {"Class with video: resident memory", results.counter("classWithVideo", "resident_MB"), AT_MOST, 110, "MB"},
         {"Quiet class: share of a core", results.counter("quietClass", "core_percent"), AT_MOST, 1, "%"},
         {"Busy class: share of a core", results.counter("busyClass", "core_percent"), AT_MOST, 15, "%"},
+        {"Busy class, against ffmpeg doing its media work", results.counter("busyClass", "vs_ffmpeg"), AT_MOST, 1.5,
+         "×"},
         {"Class of 200: longest stall", results.counter("classOf200", "worst_ms"), AT_MOST, 16, "ms"},
     };
 }

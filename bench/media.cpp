@@ -2,6 +2,7 @@
 // playback, and the whole client in a class whose nginx restarts. All of it runs in real time; the results are the
 // counters.
 
+#include "bench/support/FfmpegWork.h"
 #include "bench/support/Figures.h"
 #include "bench/support/Measuring.h"
 #include "media/stream/IStreamModel.h"
@@ -30,7 +31,6 @@
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <numeric>
 
@@ -307,13 +307,6 @@ void echoCancelling(benchmark::State& state) {
         state.counters["cut_dB"] = 10 * std::log10(sentEnergy(false) / sentEnergy(true));
 }
 
-double cpuSeconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 /// 20 s of 720p in a window, against ffmpeg decoding and scaling the same at the same pace.
 void hlsPlayback(benchmark::State& state) {
     needSoundServer();
@@ -327,22 +320,21 @@ void hlsPlayback(benchmark::State& state) {
 
     for (auto _ : state) {
         const auto ffmpegSeconds = [&](const char* pace) {
-            const double before = cpuSeconds(RUSAGE_CHILDREN);
-            runFfmpeg(concat(pace, " -i ", url, " -vf scale=844:474:flags=bilinear,format=bgra -f null"), "-");
-            return cpuSeconds(RUSAGE_CHILDREN) - before;
+            return ffmpegCpuTime(concat(pace, " -i ", url, " -vf scale=844:474:flags=bilinear,format=bgra -f null"),
+                                 "-");
         };
-        const double paced = ffmpegSeconds("-re");
-        const double flatOut = ffmpegSeconds("");
+        const Seconds paced = ffmpegSeconds("-re");
+        const Seconds flatOut = ffmpegSeconds("");
 
         const auto player = make<HlsPlayer>();
         stage->addChild(make<Video>(QSizeF(844, 474)))->attach(player);
         bool hasEnded = false;
         player->onComplete = [&] { hasEnded = true; };
-        const double before = cpuSeconds(RUSAGE_SELF);
+        const Seconds before = cpuTime(CLOCK_PROCESS_CPUTIME_ID);
         player->load(url);
         std::ignore = waitUntil([&] { return hasEnded; });
-        const double own = cpuSeconds(RUSAGE_SELF) - before;
-        state.counters["cpu_s"] = own;
+        const Seconds own = cpuTime(CLOCK_PROCESS_CPUTIME_ID) - before;
+        state.counters["cpu_s"] = own.count();
         state.counters["vs_paced_ffmpeg"] = own / paced;
         state.counters["vs_flat_out_ffmpeg"] = own / flatOut;
     }
