@@ -17,6 +17,8 @@ public:
     // For the worker thread. A picture without a time is due at once.
     void push(VideoPicture picture, MediaTime due = {});
     void push(const AVFrame& frame, MediaTime due = {});
+    /// The size that pictures are shown at; empty while not known.
+    QSize wantedSize() const { return state_.lock()->wantedSize; }
 
     // For the application thread.
     /// The size to scale frames to; with an empty one they keep their own.
