@@ -20,6 +20,10 @@ void Video::attach(std::shared_ptr<VideoSource> source) {
     invalidate();
 }
 
+bool Video::isOpaque() const {
+    return source_ && !source_->picture().isNull() && !source_->picture().hasAlphaChannel();
+}
+
 void Video::paintContent(QPainter& painter) const {
     if (!source_)
         return;

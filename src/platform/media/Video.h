@@ -17,6 +17,8 @@ public:
 
 protected:
     QRectF contentBounds() const override { return {QPointF(), size_}; }
+    /// A picture without transparency is stretched over the whole node.
+    bool isOpaque() const override;
     void paintContent(QPainter& painter) const override;
 
 private:

@@ -13,7 +13,7 @@ namespace velquo {
 namespace {
 
 constexpr Seconds BLOCK = 10ms;
-constexpr Seconds POLL_PERIOD = 5ms;
+constexpr Seconds POLL_PERIOD = 10ms;
 constexpr Seconds OUTPUT_BUFFER = 80ms;
 constexpr Seconds INPUT_BUFFER = 20ms;
 /// After a longer hold-up, such as a suspended machine, the lost time is not made up for.
