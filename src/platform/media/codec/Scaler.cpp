@@ -23,6 +23,11 @@ ffmpeg::Frame blankFrame(QSize size, AVPixelFormat format) {
     return frame;
 }
 
+/// In the limited range of BT.601, as the codecs take it.
+std::uint8_t lumaOf(QRgb pixel) {
+    return static_cast<std::uint8_t>(((66 * qRed(pixel) + 129 * qGreen(pixel) + 25 * qBlue(pixel) + 128) >> 8) + 16);
+}
+
 } // namespace
 
 void Scaler::ContextReleaser::operator()(SwsContext* context) const {
@@ -39,15 +44,35 @@ QImage Scaler::toImage(const AVFrame& frame, QSize size) {
     return image;
 }
 
+// FFmpeg's scaler has no fast way from these pixels to the encoders', and took longer than encoding them.
 ffmpeg::Frame Scaler::toFrame(const QImage& image) {
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    const ffmpeg::Frame padded = blankFrame(image.size(), AV_PIX_FMT_RGB32);
-    av_image_copy_plane(padded->data[0], padded->linesize[0], pixels.constBits(),
-                        static_cast<int>(pixels.bytesPerLine()), pixels.width() * BYTES_PER_PIXEL, pixels.height());
-    if (!prepare(*padded, image.size(), AV_PIX_FMT_YUV420P))
-        throw MediaError("Cannot convert a picture for encoding");
     ffmpeg::Frame frame = blankFrame(image.size(), AV_PIX_FMT_YUV420P);
-    sws_scale(context_.get(), padded->data, padded->linesize, 0, padded->height, frame->data, frame->linesize);
+    const int width = pixels.width();
+    const int height = pixels.height();
+    for (int y = 0; y < height; y += 2) {
+        const std::array rows{reinterpret_cast<const QRgb*>(pixels.constScanLine(y)),
+                              reinterpret_cast<const QRgb*>(pixels.constScanLine(std::min(y + 1, height - 1)))};
+        std::uint8_t* const luma = frame->data[0] + static_cast<std::ptrdiff_t>(y) * frame->linesize[0];
+        const std::array lumaRows{luma, y + 1 < height ? luma + frame->linesize[0] : luma};
+        std::uint8_t* const blue = frame->data[1] + static_cast<std::ptrdiff_t>(y / 2) * frame->linesize[1];
+        std::uint8_t* const red = frame->data[2] + static_cast<std::ptrdiff_t>(y / 2) * frame->linesize[2];
+        for (int x = 0; x < width; x += 2) {
+            int r = 0, g = 0, b = 0;
+            for (int row = 0; row < 2; ++row) {
+                for (const int column : {x, std::min(x + 1, width - 1)}) {
+                    const QRgb pixel = rows[row][column];
+                    lumaRows[row][column] = lumaOf(pixel);
+                    r += qRed(pixel);
+                    g += qGreen(pixel);
+                    b += qBlue(pixel);
+                }
+            }
+            // Each chroma sample is the mean of its four pixels.
+            blue[x / 2] = static_cast<std::uint8_t>(((-38 * r - 74 * g + 112 * b + 512) >> 10) + 128);
+            red[x / 2] = static_cast<std::uint8_t>(((112 * r - 94 * g - 18 * b + 512) >> 10) + 128);
+        }
+    }
     return frame;
 }
 
