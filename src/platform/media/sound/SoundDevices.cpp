@@ -14,6 +14,8 @@ namespace {
 
 constexpr Seconds BLOCK = 10ms;
 constexpr Seconds POLL_PERIOD = 10ms;
+/// A quarter of the output's buffer, which then never runs low.
+constexpr Seconds OUTPUT_POLL_PERIOD = 20ms;
 constexpr Seconds OUTPUT_BUFFER = 80ms;
 constexpr Seconds INPUT_BUFFER = 20ms;
 /// After a longer hold-up, such as a suspended machine, the lost time is not made up for.
@@ -43,7 +45,7 @@ void playOnDevice(const QAudioDevice& device, Mixer& mixer, const std::stop_toke
     mixer.latency = OUTPUT_BUFFER;
 
     const qsizetype blockBytes = bytesIn(MIXER_FORMAT, BLOCK);
-    while (output && !isBroken(sink.error()) && sleepFor(POLL_PERIOD, stop)) {
+    while (output && !isBroken(sink.error()) && sleepFor(OUTPUT_POLL_PERIOD, stop)) {
         for (auto blocks = sink.bytesFree() / blockBytes; blocks > 0; --blocks)
             output->write(reinterpret_cast<const char*>(mixer.mix(MIXER_FORMAT.samplesIn(BLOCK)).data()), blockBytes);
         events.processEvents();
