@@ -13,11 +13,12 @@ namespace velquo {
 namespace {
 
 constexpr Seconds BLOCK = 10ms;
-constexpr Seconds POLL_PERIOD = 10ms;
 /// A quarter of the output's buffer, which then never runs low.
 constexpr Seconds OUTPUT_POLL_PERIOD = 20ms;
 constexpr Seconds OUTPUT_BUFFER = 80ms;
-constexpr Seconds INPUT_BUFFER = 20ms;
+/// Once a voice frame, which is what the microphone's thread waits for; the buffer holds two.
+constexpr Seconds INPUT_POLL_PERIOD = VOICE_FRAME;
+constexpr Seconds INPUT_BUFFER = 2 * VOICE_FRAME;
 /// After a longer hold-up, such as a suspended machine, the lost time is not made up for.
 constexpr Seconds MAX_CATCH_UP = 200ms;
 
@@ -79,7 +80,7 @@ void recordDevice(const QByteArray& deviceId, const std::function<void(const Sam
     QAudioSource source(*device, toQt(VOICE_FORMAT));
     source.setBufferSize(bytesIn(VOICE_FORMAT, INPUT_BUFFER));
     QIODevice* input = source.start();
-    while (sleepFor(POLL_PERIOD, stop)) {
+    while (sleepFor(INPUT_POLL_PERIOD, stop)) {
         if (!input || isBroken(source.error()))
             throw MediaError("The microphone cannot be read");
         Samples samples(VOICE_FORMAT.samplesIn(MAX_CATCH_UP));
