@@ -2,6 +2,7 @@
 
 #include "app/config/LanguageUtil.h"
 #include "configs/layout/VqUILayoutManager.h"
+#include "platform/time/Frames.h"
 
 #include <cmath>
 
@@ -10,9 +11,9 @@ namespace {
 
 constexpr auto& layout = VqUILayoutManager::userUpView;
 constexpr Rgb TEXT_COLOR = 0x2CB4DA;
-constexpr Seconds TICK = 50ms;
-/// In this time a line moves by its own width.
+/// In this time a line moves by its own width, a whole number of pixels, at least one, each step.
 constexpr Seconds CROSSING_TIME = 3s;
+constexpr Seconds STEP = 50ms;
 
 } // namespace
 
@@ -23,15 +24,12 @@ void VqUserMessageView::initUI() {
     headCount_ = VqLabel::create({}, 0, 0, this, 0, 0, layout.getMessageFontSize(), TEXT_COLOR);
     headCount_->setVisible(false);
     setPerpsonLabel(0);
-
-    timer_.setPeriod(TICK);
-    timer_.onTick = {this, &VqUserMessageView::step};
 }
 
 void VqUserMessageView::onMesssage(const MessageVO& message) {
     std::erase_if(waiting_, [&](const MessageVO& other) { return other.userId == message.userId; });
     waiting_.push_back(message);
-    if (!timer_.running())
+    if (!isCrossing_)
         startNext();
 }
 
@@ -43,22 +41,26 @@ void VqUserMessageView::setPerpsonLabel(int num) {
 void VqUserMessageView::startNext() {
     headCount_->setVisible(waiting_.empty());
     line_->setVisible(!waiting_.empty());
-    if (waiting_.empty()) {
-        timer_.reset();
+    isCrossing_ = !waiting_.empty();
+    if (!isCrossing_) {
+        removeFrameListener({this, &VqUserMessageView::step});
         return;
     }
     line_->setText(waiting_.front().userName + waiting_.front().msg);
     waiting_.pop_front();
     line_->suitText();
     line_->setX(layout.getMessageMaskWH().width());
-    timer_.restart();
+    travelled_ = 0;
+    // On the frames, which paint together with the rest of the stage, rather than on a beat of its own.
+    addFrameListener({this, &VqUserMessageView::step});
 }
 
 void VqUserMessageView::step() {
-    if (line_->x() > -line_->uiWidth())
-        line_->setX(line_->x() - std::max(1.0, std::round(line_->uiWidth() * (TICK / CROSSING_TIME))));
-    else
-        startNext();
+    if (line_->x() <= -line_->uiWidth())
+        return startNext();
+    const double pixelsPerStep = std::max(1.0, std::round(line_->uiWidth() * (STEP / CROSSING_TIME)));
+    travelled_ += pixelsPerStep * (Seconds{FRAME_PERIOD} / STEP);
+    line_->setX(layout.getMessageMaskWH().width() - std::round(travelled_));
 }
 
 } // namespace velquo

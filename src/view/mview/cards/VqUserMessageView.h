@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/time/Timer.h"
 #include "session/meeting/MessageEvent.h"
 #include "ui/VqLabel.h"
 #include "ui/VqSprite.h"
@@ -24,7 +23,9 @@ private:
     std::deque<MessageVO> waiting_;
     std::shared_ptr<VqLabel> line_;
     std::shared_ptr<VqLabel> headCount_;
-    Timer timer_;
+    bool isCrossing_ = false;
+    /// By the line that crosses, in pixels.
+    double travelled_ = 0;
 };
 
 } // namespace velquo
