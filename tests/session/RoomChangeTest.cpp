@@ -3,8 +3,11 @@
 #include "events/packer/PackUserEvents.h"
 #include "file/events/FileEvents.h"
 #include "file/events/MediaEvents.h"
+#include "media/stream/IStreamModel.h"
+#include "media/stream/StreamUtil.h"
 #include "media/user/UserMediaEvents.h"
 #include "platform/base/Concat.h"
+#include "platform/events/TurnBudget.h"
 #include "session/group/GroupEvents.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/MessageEvent.h"
@@ -192,6 +195,38 @@ TEST_F(RoomChangeTest, ComingBackLogsEachUserThatItTakesInAndEachVoiceThatItSwit
         EXPECT_EQ(log.lines().filter(QRegularExpression{"InitUsersAudioCommand (打开|关闭):" + id + "$"}).size(), 1)
             << userId;
     }
+}
+
+TEST_F(RoomChangeTest, ComingBackATurnAStepSwitchesEachVoiceOnceInOrderUntilTheOwnUserMovesOn) {
+    constexpr int SPEAKER = 24;
+    classroom.join({.id = SPEAKER, .rights = bits(UserAuthType::CHITCHAT, UserAuthType::SPEAK), .isSpeaking = true});
+    classroom.regroup({{20, SELF, 23}, {21, 22}});
+    sync();
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    const auto restore = qScopeGuard([] { TurnBudget::setAllowance(TurnBudget::Allowance::max()); });
+    const auto& opened = record<UserAudioEvent>(UserAudioEvent::OPEN);
+    const LogCapture log;
+    classroom.regroup({});
+    sync();
+    QStringList mainRoom;
+    for (const auto& user : model<IUserModel>().getRoomUsers(RoomConstants::MAIN_ROOM_ID))
+        mainRoom << concat("InitUsersAudioCommand ", user->userId() == SPEAKER ? "打开:" : "关闭:", user->userId());
+    QStringList switched;
+    for (const QString& line : log.lines().filter("InitUsersAudioCommand "))
+        switched << line.section(']', 1);
+    EXPECT_EQ(switched, mainRoom);
+    EXPECT_THAT(userIdsOf(opened), ElementsAre(SPEAKER));
+
+    // Whoever is still to be switched when the own user goes into a group stays as the group has it.
+    classroom.regroup({});
+    classroom.regroup({{20, SELF}});
+    sync();
+    const auto hears = [this](int userId) {
+        const auto& meeting = *model<IMeetingModel>().meetingVO();
+        return model<IStreamModel>().getStream(StreamUtil::getStreamId(meeting, userId, StreamMedia::AUDIO)) != nullptr;
+    };
+    EXPECT_TRUE(hears(20));
+    EXPECT_FALSE(hears(SPEAKER));
 }
 
 TEST_F(RoomChangeTest, TheVoicesOfAGroupThatIsLeftAtOnceNeverStart) {

@@ -8,6 +8,7 @@
 #include "file/media/IMediaStreamModel.h"
 #include "file/model/IFileModel.h"
 #include "media/connection/IStreamService.h"
+#include "media/room/RoomStreamCommands.h"
 #include "media/sound/SoundManager.h"
 #include "media/stream/IStreamModel.h"
 #include "paint/model/PaintModel.h"
@@ -34,6 +35,7 @@ void LeaveClassCommand::execute() {
 
 void LeaveClassCommand::closeConnectionsAndViews() {
     MonitorSystemKeyCommand::stop();
+    InitUsersAudioCommand::stop();
     model<IMediaStreamModel>().close();
     model<ISocketService>().disConnect();
     contextView().removeChildren();

@@ -56,11 +56,32 @@ bool RoomStreamsCommand::isReady(const QString& connectionName) const {
 void InitUsersAudioCommand::execute() {
     if (!isReady(StreamConst::audioFMS))
         return;
-    for (const auto& user : userModel->getRoomUsers(ownRoomId())) {
-        const bool speaks = user->authController()->checkAudioAuth().isLive();
-        Logger::log_fc("audio", concat("InitUsersAudioCommand ", speaks ? "打开:" : "关闭:", user->userId()));
-        switchAudio(user->userId(), speaks);
+    roomId_ = ownRoomId();
+    for (const auto& user : userModel->getRoomUsers(roomId_))
+        users_.push_back(user->userId());
+    switching = shared(this);
+    switching_.takeTurnNow();
+}
+
+void InitUsersAudioCommand::switchNext() {
+    // The own user has moved on, and whatever set up the new room has chosen its voices.
+    if (const auto self = userModel->userself(); !self || self->roomId() != roomId_) {
+        users_.clear();
+        return;
     }
+    const int userId = users_.front();
+    users_.pop_front();
+    const auto user = userModel->getUser(userId);
+    if (!user || user->roomId() != roomId_)
+        return;
+    const bool speaks = user->authController()->checkAudioAuth().isLive();
+    Logger::log_fc("audio", concat("InitUsersAudioCommand ", speaks ? "打开:" : "关闭:", userId));
+    switchAudio(userId, speaks);
+}
+
+void InitUsersAudioCommand::letGoWhenDone() {
+    if (users_.empty() && switching.get() == this)
+        switching.reset();
 }
 
 void InitUsersVideoCommand::execute() {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "media/user/RoomMediaCommand.h"
+#include "platform/events/WorkByTurns.h"
 #include "session/entry/EntryEvents.h"
+
+#include <deque>
 
 namespace velquo {
 
@@ -29,10 +32,25 @@ protected:
     Inject<ISystemModel> systemModel{this};
 };
 
-/// Opens the audio of everybody in the own room who may speak and does, and closes that of the others.
+/// Opens the audio of everybody in the own room who may speak and does, and closes that of the others. A room of a
+/// thousand takes several turns: each user is switched as the room stands when the user's turn comes, and a later run
+/// takes the place of one still switching.
 class InitUsersAudioCommand : public RoomStreamsCommand {
 public:
     void execute() override;
+    /// Drops the users still to be switched.
+    static void stop() { switching.reset(); }
+
+private:
+    void switchNext();
+    [[nodiscard]] bool hasUsersLeft() const { return !users_.empty(); }
+    void letGoWhenDone();
+
+    static inline std::shared_ptr<InitUsersAudioCommand> switching;
+    int roomId_ = 0;
+    std::deque<int> users_;
+    WorkByTurns switching_{this, &InitUsersAudioCommand::switchNext, &InitUsersAudioCommand::hasUsersLeft,
+                           NextTurn::AfterPainting, &InitUsersAudioCommand::letGoWhenDone};
 };
 
 /// Opens the shown student's video or, in video teaching, the videos of all.
