@@ -346,6 +346,15 @@ TEST_F(PaintFlowTest, ALargeDrawingIsDrawnAPartATurnAndEndsAsIfDrawnAtOnce) {
         line.thickness = 40;
         line.alphaPercent = alphaPercent;
     }
+    // Texts, which are read and laid out in steps of their own before their part is painted.
+    for (const int id : {5, 25}) {
+        Drawn& text = many.objects[id - 1];
+        text.type = Brush::TEXT;
+        text.position = text.points.front();
+        text.points.clear();
+        text.text = QString("字😀a").repeated(40);
+        text.thickness = 10;
+    }
     // Changes to objects that are still to be drawn when they come.
     const Drawing later{
         .objects = {{.id = 38,

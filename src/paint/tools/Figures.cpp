@@ -116,8 +116,12 @@ void drawBrokenLine(PaintSprite& display, const QLineF& line, double dash, doubl
     }
 }
 
+std::shared_ptr<TextField> textFieldOf(const PaintSprite& display) {
+    return display.getChildByName<TextField>(TEXT_NAME);
+}
+
 std::shared_ptr<TextField> styleTextField(PaintSprite& display, const PaintStyleVO& style, CanvasKind canvas) {
-    auto field = display.getChildByName<TextField>(TEXT_NAME);
+    auto field = textFieldOf(display);
     if (!field) {
         field = addNamed<TextField>(display, TEXT_NAME);
         field->setAutoSize(TextAutoSize::LEFT);

@@ -47,6 +47,8 @@ void drawSpotlight(PaintSprite& display, const QLineF& span, const PaintStyleVO&
 /// Adds a thin black dashed line to the drawing; a solid one when dash or gap is 0.
 void drawBrokenLine(PaintSprite& display, const QLineF& line, double dash = 5, double gap = 5);
 
+/// The display's text field, or null for a display of no text.
+std::shared_ptr<TextField> textFieldOf(const PaintSprite& display);
 /// The display's text field, made if it has none, in the given style.
 std::shared_ptr<TextField> styleTextField(PaintSprite& display, const PaintStyleVO& style, CanvasKind canvas);
 /// The display that a touch on `target` means: the target itself, or the one whose text it is. Otherwise null.

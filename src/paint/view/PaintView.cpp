@@ -3,6 +3,7 @@
 #include "app/resources/VqResUtils.h"
 #include "configs/layout/VqUILayoutManager.h"
 #include "paint/tools/DrawTool.h"
+#include "paint/tools/Figures.h"
 #include "paint/tools/PaintSprite.h"
 #include "paint/view/PaintToolView.h"
 #include "paint/view/PaintViewEvents.h"
@@ -10,7 +11,10 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Stage.h"
 #include "platform/events/TurnBudget.h"
+#include "platform/text/TextField.h"
 #include "service/constants/FileConstants.h"
+
+#include <limits>
 
 namespace velquo {
 namespace {
@@ -106,8 +110,16 @@ void PaintView::show(PaintVO record) {
 }
 
 void PaintView::drawNext() {
-    if (!isPainting_)
+    if (!texts_.empty()) {
+        layOutNextText();
+        return;
+    }
+    if (!isPainting_) {
         drawPiece();
+        isPainting_ = !texts_.empty();
+        if (isPainting_)
+            return;
+    }
     // Each part is painted into the canvas's picture before more is drawn, so that the budget holds the painting too,
     // also of a single costly object; the screen is painted once, after this turn.
     const TurnBudget budget;
@@ -118,8 +130,24 @@ void PaintView::drawNext() {
 void PaintView::drawPiece() {
     for (std::size_t drawn = 0; drawn < RECORDS_A_PART && !pending_.empty(); ++drawn) {
         drawRecord(pending_.front());
+        keepTextToLayOut(pending_.front());
         pending_.pop_front();
     }
+}
+
+void PaintView::keepTextToLayOut(const PaintVO& record) {
+    if (record.paintObjectType != PaintToolType::TEXT)
+        return;
+    if (const auto display = PaintSprite::find(*this, record.paintId)) {
+        if (const auto field = textFieldOf(*display))
+            texts_.push_back(field);
+    }
+}
+
+void PaintView::layOutNextText() {
+    const auto field = texts_.front().lock();
+    if (!field || field->layOutWithin(TurnBudget{}, std::numeric_limits<double>::infinity()))
+        texts_.pop_front();
 }
 
 void PaintView::drawRecord(const PaintVO& record) {
@@ -145,6 +173,7 @@ void PaintView::editPaint(const PaintVO& record) {
 
 void PaintView::clearPaintData() {
     pending_.clear();
+    texts_.clear();
     isPainting_ = false;
     removeChildren();
 }

@@ -10,6 +10,7 @@ namespace velquo {
 
 class IDrawLineInput;
 class PaintSprite;
+class TextField;
 struct PaintEvent;
 enum class CanvasKind;
 
@@ -66,6 +67,8 @@ private:
     void drawNext();
     void drawPiece();
     void drawRecord(const PaintVO& record);
+    void keepTextToLayOut(const PaintVO& record);
+    void layOutNextText();
     void showStyleIfSelected(const PaintVO& record);
 
     int fileId_ = 0;
@@ -78,6 +81,9 @@ private:
 
     std::deque<PaintVO> pending_;
     bool isPainting_ = false; ///< The canvas's picture is still taking in what is drawn.
+    /// The texts of the part just drawn, which are laid out in steps of their own before the part is painted: a long
+    /// one takes a turn to be read and another for its line to be broken.
+    std::deque<std::weak_ptr<TextField>> texts_;
     /// Each turn after the painting of the one before.
     WorkByTurns drawing_{this, &PaintView::drawNext, &PaintView::isDrawing, NextTurn::AfterPainting};
 };

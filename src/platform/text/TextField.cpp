@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include "platform/display/Stage.h"
+#include "platform/events/TurnBudget.h"
 #include "platform/text/Markup.h"
 #include "platform/text/TextEditor.h"
 
@@ -106,7 +107,12 @@ void TextField::setMaxAutoHeight(std::optional<double> height) {
 }
 
 bool TextField::layOutWithin(const TurnBudget& budget, double height) const {
-    return layout().layOutWithin(budget, height - 2 * GUTTER);
+    // Reading a long text through for its emoji is a step of its own, as long as breaking one of its lines may be.
+    const bool isNew = !layout_;
+    const TextLayout& text = layout();
+    if (isNew && budget.isSpent())
+        return false;
+    return text.layOutWithin(budget, height - 2 * GUTTER);
 }
 
 void TextField::setWordWrap(bool wraps) {
