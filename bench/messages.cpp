@@ -33,6 +33,8 @@ constexpr int TRACK_POINTS = 8'000, OBJECTS = 950, VOTE_ROWS = 3'000, DRAWN_IDS 
 /// A thickness travels as a signed byte.
 constexpr int MAX_THICKNESS = 127;
 constexpr int CROWD = 1'000, FIRST_CLASSMATE = 100, GROUPS = 20;
+/// Three quarters of a frame, which leaves the frame's own painting and a tap room beside the message.
+constexpr double LONGEST_TURN_MS = 12;
 constexpr rehearsal::MessageId VOTE_START{7, 4}, VOTE_RESULTS{7, 6}, ROLL_CALL{7, 7}, VOTE_STOP{7, 18};
 
 /// The costliest of the texts that these messages carry, whose cost the chat list's figures show.
@@ -367,19 +369,20 @@ double costliestOf(const Results& results, const std::vector<std::string>& prefi
 
 std::vector<Figure> figures(const Results& results) {
     return {
-        {"Messages: a balloon", costliestOf(results, {"redBalloon", "blueBalloon"}), AT_MOST, 16, "ms"},
-        {"Messages: a magic smiley", costliestOf(results, {"magicSmiley"}), AT_MOST, 16, "ms"},
+        {"Messages: a balloon", costliestOf(results, {"redBalloon", "blueBalloon"}), AT_MOST, LONGEST_TURN_MS, "ms"},
+        {"Messages: a magic smiley", costliestOf(results, {"magicSmiley"}), AT_MOST, LONGEST_TURN_MS, "ms"},
         {"Messages: a notice, an own mark or call of the assistant",
-         costliestOf(results, {"listedNotice", "ownMark", "ownAssistantCall"}), AT_MOST, 16, "ms"},
+         costliestOf(results, {"listedNotice", "ownMark", "ownAssistantCall"}), AT_MOST, LONGEST_TURN_MS, "ms"},
         {"Messages: a drawing",
          costliestOf(results, {"longestTrack", "longestSmoothTrack", "longestThickTrack",
                                "longestThickTranslucentTrack", "movedThickTrack", "mostObjects", "longestBoard"}),
-         AT_MOST, 16, "ms"},
+         AT_MOST, LONGEST_TURN_MS, "ms"},
         {"Messages: users, files and group rooms",
-         costliestOf(results, {"joinWith", "fileWith", "intoTwentyGroups", "outOfGroups"}), AT_MOST, 16, "ms"},
+         costliestOf(results, {"joinWith", "fileWith", "intoTwentyGroups", "outOfGroups"}), AT_MOST, LONGEST_TURN_MS,
+         "ms"},
         {"Messages: votes, roll calls and server notices", costliestOf(results, {"vote", "rollCall", "serverNotice"}),
-         AT_MOST, 16, "ms"},
-        {"Messages: the costliest of any kind", costliestOf(results), AT_MOST, 16, "ms"},
+         AT_MOST, LONGEST_TURN_MS, "ms"},
+        {"Messages: the costliest of any kind", costliestOf(results), AT_MOST, LONGEST_TURN_MS, "ms"},
     };
 }
 
