@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -155,6 +156,123 @@ struct TextLayout::OpenParagraph {
     int nextLine = 0;
 };
 
+namespace {
+
+/// Where Qt draws the underline below a base line: a whole pixel down and within the descent.
+double underlineOffset(const QRawFont& font) {
+    const double position = font.underlinePosition();
+    double offset = std::ceil(position) + 0.5;
+    if (position <= font.descent())
+        offset = std::min(offset, font.descent() - 0.5);
+    return offset;
+}
+
+/// An underline below the base line, of characters that start and end at whole pixels.
+struct Underline {
+    QColor color;
+    double left = 0, right = 0, y = 0, thickness = 0;
+
+    /// Qt gives the underline of several fonts the lowest place and the thickest pen of theirs.
+    void fitTo(const QGlyphRun& glyphs) {
+        if (glyphs.positions().isEmpty())
+            return;
+        const QRawFont font = glyphs.rawFont();
+        y = std::max(y, glyphs.positions().front().y() + underlineOffset(font));
+        thickness = std::max(thickness, font.lineThickness());
+    }
+};
+
+/// Qt lays the underlines of neighbouring characters at the lowest of their places, in the thickest of their pens.
+void joinNeighbours(std::vector<Underline>& underlines) {
+    for (auto first = underlines.begin(); first != underlines.end();) {
+        auto last = first + 1;
+        while (last != underlines.end() && last->left == (last - 1)->right)
+            ++last;
+        const std::ranges::subrange neighbours{first, last};
+        const double y = std::ranges::max(neighbours, {}, &Underline::y).y;
+        const double thickness = std::ranges::max(neighbours, {}, &Underline::thickness).thickness;
+        for (Underline& underline : neighbours) {
+            underline.y = y;
+            underline.thickness = thickness;
+        }
+        first = last;
+    }
+}
+
+/// Whether a format paints its glyphs in its colour and no more than an underline in the same colour below them.
+bool paintsItsGlyphs(const QTextCharFormat& format) {
+    if (format.background().style() != Qt::NoBrush || format.fontOverline() || format.fontStrikeOut())
+        return false;
+    // An emoji's stand-in shows its underline alone, and Qt lays an invisible underline beside the others all the same.
+    return !format.fontUnderline() || (!format.underlineColor().isValid() && format.foreground().color().alpha() != 0);
+}
+
+/// Where the blanks at the end of a line begin.
+int blanksAtEnd(const QTextLine& line, const QString& text) {
+    int blanks = line.textStart() + line.textLength();
+    while (blanks > line.textStart() && text.at(blanks - 1).isSpace())
+        --blanks;
+    return blanks;
+}
+
+} // namespace
+
+/// A line as Qt would draw it: its glyphs a run for each format, and the underlines over them.
+struct TextLayout::KeptGlyphs {
+    struct Run {
+        QColor color;
+        QGlyphRun glyphs;
+    };
+
+    /// Adds the glyphs of characters of one colour, and says whether they paint as Qt paints them.
+    bool add(const QTextLine& line, TextRange characters, const QColor& color, bool reachesBlanks) {
+        Underline underline{.color = color,
+                            .left = std::floor(line.cursorToX(characters.begin)),
+                            .right = std::floor(line.cursorToX(characters.end))};
+        for (QGlyphRun& glyphs : line.glyphRuns(characters.begin, characters.length())) {
+            if (glyphs.underline()) {
+                // Whether Qt underlines the blanks at the end of a line depends on more than the line.
+                if (glyphs.isRightToLeft() || reachesBlanks)
+                    return false;
+                underline.fitTo(glyphs);
+                glyphs.setUnderline(false);
+            }
+            runs.push_back({color, glyphs});
+        }
+        if (underline.thickness > 0)
+            underlines.push_back(underline);
+        return true;
+    }
+
+    std::vector<Run> runs;
+    std::vector<Underline> underlines;
+};
+
+std::shared_ptr<const TextLayout::KeptGlyphs> TextLayout::keptGlyphs(const QTextLine& line,
+                                                                     const QTextLayout& paragraph) {
+    auto kept = std::make_shared<KeptGlyphs>();
+    const int begin = line.textStart(), end = begin + line.textLength();
+    const int blanks = blanksAtEnd(line, paragraph.text());
+    int covered = 0;
+    // The ranges follow each other in the order of the text.
+    const QList<QTextLayout::FormatRange> formats = paragraph.formats();
+    const auto first = std::ranges::partition_point(
+        formats, [begin](const QTextLayout::FormatRange& range) { return range.start + range.length <= begin; });
+    for (const QTextLayout::FormatRange& range : std::ranges::subrange(first, formats.end())) {
+        if (range.start >= end)
+            break;
+        const TextRange characters{std::max(range.start, begin), std::min(range.start + range.length, end)};
+        covered += characters.length();
+        if (!paintsItsGlyphs(range.format))
+            return nullptr;
+        const QColor color = range.format.foreground().color();
+        if (color.alpha() != 0 && !kept->add(line, characters, color, characters.end > blanks))
+            return nullptr;
+    }
+    joinNeighbours(kept->underlines);
+    return covered == end - begin ? kept : nullptr;
+}
+
 QTextLine TextLayout::Line::glyphs() const {
     return paragraph->lineAt(numberInParagraph);
 }
@@ -223,6 +341,10 @@ bool TextLayout::addNextLine() const {
         line.width = glyphs.horizontalAdvance();
         line.ascent = glyphs.ascent();
         line.descent = glyphs.descent();
+        // A text without a width to fit, as a label's or a whiteboard's, is seldom painted again, and a line of it may
+        // be long.
+        if (options_.width)
+            line.kept = keptGlyphs(glyphs, *open_->glyphs);
         addLine(line, open_->format);
         return true;
     }
@@ -379,9 +501,30 @@ void TextLayout::paint(QPainter& painter, const QRectF& area) const {
         if (!line.paragraph)
             continue;
         const QTextLine glyphs = line.glyphs();
-        glyphs.draw(&painter, {line.x, line.y + line.ascent - glyphs.ascent()});
+        const QPointF origin{line.x, line.y + line.ascent - glyphs.ascent()};
+        if (line.kept) {
+            paintKept(painter, *line.kept, origin);
+        } else {
+            glyphs.draw(&painter, origin);
+        }
         paintEmoji(painter, line, area);
     }
+}
+
+void TextLayout::paintKept(QPainter& painter, const KeptGlyphs& kept, QPointF origin) {
+    const QPen before = painter.pen();
+    for (const auto& [color, glyphs] : kept.runs) {
+        if (painter.pen().color() != color)
+            painter.setPen(color);
+        painter.drawGlyphRun(origin, glyphs);
+    }
+    for (const Underline& underline : kept.underlines) {
+        QPen pen{underline.color, underline.thickness, Qt::SolidLine, Qt::FlatCap};
+        painter.setPen(pen);
+        const double y = origin.y() + underline.y;
+        painter.drawLine(QLineF{origin.x() + underline.left, y, origin.x() + underline.right, y});
+    }
+    painter.setPen(before);
 }
 
 void TextLayout::paintEmoji(QPainter& painter, const Line& line, const QRectF& area) const {

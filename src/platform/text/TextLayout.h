@@ -79,12 +79,17 @@ public:
     void paint(QPainter& painter, const QRectF& area) const;
 
 private:
+    struct KeptGlyphs;
     struct Line : TextLineMetrics {
         /// Null for an empty paragraph.
         const QTextLayout* paragraph = nullptr;
         int paragraphBegin = 0;
         int numberInParagraph = 0;
         TextAlign align = TextAlign::LEFT;
+
+        /// The glyphs in the colours of their formats, made as the line is broken so that painting it need not
+        /// resolve a font for each run of a format; null where Qt draws the line itself.
+        std::shared_ptr<const KeptGlyphs> kept;
 
         [[nodiscard]] QTextLine glyphs() const;
         [[nodiscard]] double xOf(int position) const;
@@ -105,6 +110,9 @@ private:
     void addLine(Line line, const TextFormat& paragraphFormat) const;
     void alignLine(Line& line, double width) const;
     void paintEmoji(QPainter& painter, const Line& line, const QRectF& area) const;
+    static void paintKept(QPainter& painter, const KeptGlyphs& kept, QPointF origin);
+    /// A line's glyphs, a run for each format, with their underlines; null unless Qt would paint no more than these.
+    static std::shared_ptr<const KeptGlyphs> keptGlyphs(const QTextLine& line, const QTextLayout& paragraph);
     /// Where the emoji of `neighbours`, which follow each other on `line`, start.
     static std::vector<double> emojiXs(const Line& line, std::span<const Emoji> neighbours);
 

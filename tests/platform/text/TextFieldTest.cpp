@@ -95,6 +95,31 @@ TEST_F(TextFieldTest, ARangeFormatStaysWithItsCharacters) {
     EXPECT_FALSE(field->getCharBoundaries(4));
 }
 
+TEST_F(TextFieldTest, ALineOfKeptGlyphsPaintsAsQtDrawsIt) {
+    // A wrapping field keeps the glyphs of each line in their colours; one that follows its text lets Qt draw it.
+    field->setWidth(300);
+    field->setWordWrap(true);
+    const auto drawn = stage->addChild(make<TextField>());
+    drawn->setDefaultTextFormat({.font = "Missing,微软雅黑", .size = 20});
+    drawn->setAutoSize(TextAutoSize::LEFT);
+    drawn->setY(100);
+    const QStringList texts{
+        "<font size='19'>a字<b>я</b><u>w</u></font><i>斜</i>ab",
+        "<font color='#ff0000'>红</font><font color='#00ff0080'>绿</font><font size='30' color='#0000ff'>蓝</font>",
+        "مرحبا abc",
+        "<u><font color='#ff0000'>红</font>b<font size='30'>大</font></u> <u>ab </u>c<i><u>斜</u></i><u>end </u>",
+        "<u>下划 un</u>\u3000<b><u>粗</u></b>😀<font size='8'>s</font>",
+    };
+    for (const QString& text : texts) {
+        field->setHtmlText(text);
+        drawn->setHtmlText(text);
+        const QImage image = picture();
+        EXPECT_EQ(test::maxDifference(image.copy(0, 0, 300, 100), image.copy(0, 100, 300, 100)), 0)
+            << text.toStdString();
+        EXPECT_FALSE(ink().isEmpty());
+    }
+}
+
 TEST_F(TextFieldTest, ATextGetsOnlyAFewSearchesForExoticFonts) {
     StyledText text;
     for (int size = 10; size < 16; ++size)
