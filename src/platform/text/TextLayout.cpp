@@ -341,10 +341,6 @@ bool TextLayout::addNextLine() const {
         line.width = glyphs.horizontalAdvance();
         line.ascent = glyphs.ascent();
         line.descent = glyphs.descent();
-        // A text without a width to fit, as a label's or a whiteboard's, is seldom painted again, and a line of it may
-        // be long.
-        if (options_.width)
-            line.kept = keptGlyphs(glyphs, *open_->glyphs);
         addLine(line, open_->format);
         return true;
     }
@@ -424,11 +420,20 @@ bool TextLayout::layOutWithin(const TurnBudget& budget, double y) const {
         return true;
     }
     const auto isDone = [&] { return !source_ || (!lines_.empty() && lines_.back().bottom() > y); };
-    for (auto steps = budget.steps(); !isDone() && steps.next();) {
-        if (!addNextLine())
+    const auto isKept = [&] { return keptLines_ == lines_.size(); };
+    for (auto steps = budget.steps(); !(isDone() && isKept()) && steps.next();) {
+        if (!isKept())
+            keepNextLine();
+        else if (!addNextLine())
             break;
     }
-    return isDone();
+    return isDone() && isKept();
+}
+
+void TextLayout::keepNextLine() const {
+    Line& line = lines_[keptLines_++];
+    if (line.paragraph)
+        line.kept = keptGlyphs(line.glyphs(), *line.paragraph);
 }
 
 bool TextLayout::reachesBelow(double y) const {

@@ -62,7 +62,8 @@ public:
     [[nodiscard]] int lineAt(double y) const;
     /// Whether the text reaches below `y`, found without breaking the lines beyond it.
     [[nodiscard]] bool reachesBelow(double y) const;
-    /// Breaks lines down to `y` while the budget lasts, and says whether they are all broken.
+    /// Breaks lines down to `y` while the budget lasts, and keeps the glyphs of each in a step of its own; says whether
+    /// they are all broken and kept.
     bool layOutWithin(const TurnBudget& budget, double y) const;
 
     /// Nothing for a line break or an index outside the text.
@@ -87,8 +88,9 @@ private:
         int numberInParagraph = 0;
         TextAlign align = TextAlign::LEFT;
 
-        /// The glyphs in the colours of their formats, made as the line is broken so that painting it need not
-        /// resolve a font for each run of a format; null where Qt draws the line itself.
+        /// The glyphs in the colours of their formats, kept in a step of their own where the lines are broken by
+        /// turns, so that painting the line need not resolve a font for each run of a format; null where Qt draws
+        /// the line itself.
         std::shared_ptr<const KeptGlyphs> kept;
 
         [[nodiscard]] QTextLine glyphs() const;
@@ -111,6 +113,7 @@ private:
     void alignLine(Line& line, double width) const;
     void paintEmoji(QPainter& painter, const Line& line, const QRectF& area) const;
     static void paintKept(QPainter& painter, const KeptGlyphs& kept, QPointF origin);
+    void keepNextLine() const;
     /// A line's glyphs, a run for each format, with their underlines; null unless Qt would paint no more than these.
     static std::shared_ptr<const KeptGlyphs> keptGlyphs(const QTextLine& line, const QTextLayout& paragraph);
     /// Where the emoji of `neighbours`, which follow each other on `line`, start.
@@ -124,6 +127,8 @@ private:
     mutable std::unique_ptr<OpenParagraph> open_;
     mutable std::vector<std::unique_ptr<QTextLayout>> paragraphs_;
     mutable std::vector<Line> lines_;
+    /// The lines from the first on whose glyphs are kept, or need not be.
+    mutable std::size_t keptLines_ = 0;
     mutable double width_ = 0;
 };
 

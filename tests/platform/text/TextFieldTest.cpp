@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include "platform/display/TextInputClient.h"
+#include "platform/events/TurnBudget.h"
 #include "platform/text/Fonts.h"
 #include "support/Printers.h"
 #include "support/StageTest.h"
@@ -96,7 +97,8 @@ TEST_F(TextFieldTest, ARangeFormatStaysWithItsCharacters) {
 }
 
 TEST_F(TextFieldTest, ALineOfKeptGlyphsPaintsAsQtDrawsIt) {
-    // A wrapping field keeps the glyphs of each line in their colours; one that follows its text lets Qt draw it.
+    // A wrapping field laid out by turns keeps the glyphs of each line in their colours; one that follows its text lets
+    // Qt draw it.
     field->setWidth(300);
     field->setWordWrap(true);
     const auto drawn = stage->addChild(make<TextField>());
@@ -112,6 +114,7 @@ TEST_F(TextFieldTest, ALineOfKeptGlyphsPaintsAsQtDrawsIt) {
     };
     for (const QString& text : texts) {
         field->setHtmlText(text);
+        ASSERT_TRUE(field->layOutWithin(TurnBudget{}, field->height()));
         drawn->setHtmlText(text);
         const QImage image = picture();
         EXPECT_EQ(test::maxDifference(image.copy(0, 0, 300, 100), image.copy(0, 100, 300, 100)), 0)
