@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
@@ -35,6 +36,26 @@ inline double surface(const QRectF& rect) {
 
 inline QRectF grown(const QRectF& rect, double margin) {
     return grown(rect, margin, margin);
+}
+
+/// Whether the path goes once round an upright rectangle, its bounds, as a rectangle that was drawn does.
+inline bool isUprightRectangle(const QPainterPath& path) {
+    const auto point = [&](int index) { return QPointF{path.elementAt(index)}; };
+    // Four corners, each once.
+    if (path.elementCount() != 5 || point(4) != point(0) || point(2) == point(0) || point(3) == point(1))
+        return false;
+    const QRectF bounds = path.controlPointRect();
+    const auto isCorner = [&](QPointF corner) {
+        return (corner.x() == bounds.left() || corner.x() == bounds.right()) &&
+               (corner.y() == bounds.top() || corner.y() == bounds.bottom());
+    };
+    for (int i = 1; i < 5; ++i) {
+        const QPointF from = point(i - 1);
+        const QPointF to = point(i);
+        if (!path.elementAt(i).isLineTo() || !isCorner(to) || from == to || (from.x() != to.x() && from.y() != to.y()))
+            return false;
+    }
+    return true;
 }
 
 } // namespace velquo

@@ -221,7 +221,22 @@ void Graphics::paintPart(const Part& part, QPainter& painter) {
         cells->paint(painter);
     else if (const auto& fill = std::get<Fill>(part);
              fill.brush.color().alpha() > 0 || fill.brush.style() != Qt::SolidPattern)
-        painter.fillPath(fill.path, fill.brush);
+        paintFill(fill, painter);
+}
+
+// A path goes through the painter's rasteriser over its whole length, however little of it the painting shows; a
+// rectangle on whole pixels covers them wholly and is filled as such, with the same pixels.
+void Graphics::paintFill(const Fill& fill, QPainter& painter) {
+    const QTransform& toDevice = painter.worldTransform();
+    if (toDevice.type() <= QTransform::TxScale && isUprightRectangle(fill.path)) {
+        const QRectF rectangle = fill.path.controlPointRect();
+        const QRectF pixels = toDevice.mapRect(rectangle);
+        if (QRectF{pixels.toRect()} == pixels) {
+            painter.fillRect(rectangle, fill.brush);
+            return;
+        }
+    }
+    painter.fillPath(fill.path, fill.brush);
 }
 
 } // namespace velquo

@@ -79,6 +79,7 @@ private:
 
     static std::size_t stepsOf(const Part& part);
     static void paintPart(const Part& part, QPainter& painter);
+    static void paintFill(const Fill& fill, QPainter& painter);
 
     void beginBrush(QBrush brush);
     void addFigure(const QPainterPath& figure);

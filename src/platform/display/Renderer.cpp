@@ -25,18 +25,6 @@ void keepWithin(QImage& layer, const QImage& mask) {
     painter.drawImage(0, 0, mask);
 }
 
-bool isUprightRectangle(const QPainterPath& path) {
-    if (path.elementCount() != 5)
-        return false;
-    for (int i = 1; i < 5; ++i) {
-        const auto from = path.elementAt(i - 1);
-        const auto to = path.elementAt(i);
-        if (!to.isLineTo() || (from.x != to.x && from.y != to.y))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Renderer::Renderer(QImage& image, QPoint origin, QRect area, QRect stageArea)
