@@ -1,10 +1,13 @@
 #include "platform/media/Video.h"
 
+#include "platform/time/Frames.h"
+
 #include <QPainter>
 
 namespace velquo {
 
 Video::~Video() {
+    removeFrameListener({this, &Video::showPictureOnFrame});
     if (source_)
         source_->removeViewer(*this);
 }
@@ -16,12 +19,31 @@ void Video::attach(std::shared_ptr<VideoSource> source) {
         source_->removeViewer(*this);
     source_ = std::move(source);
     if (source_)
-        source_->addViewer(*this, {this, [this] { invalidate(); }});
+        source_->addViewer(*this, {this, &Video::onPicture});
+    showPicture();
+}
+
+// Pictures come apart from the frames, on which whatever else moves is painted: while frames tick, a picture waits
+// for the next one, so that both are painted and shown at once.
+void Video::onPicture() {
+    if (isNextFrameNear())
+        addFrameListener({this, &Video::showPictureOnFrame});
+    else
+        showPicture();
+}
+
+void Video::showPictureOnFrame() {
+    removeFrameListener({this, &Video::showPictureOnFrame});
+    showPicture();
+}
+
+void Video::showPicture() {
+    picture_ = source_ ? source_->picture() : QImage{};
     invalidate();
 }
 
 bool Video::isOpaque() const {
-    return source_ && !source_->picture().isNull() && !source_->picture().hasAlphaChannel();
+    return !picture_.isNull() && !picture_.hasAlphaChannel();
 }
 
 void Video::paintContent(QPainter& painter) const {
@@ -37,9 +59,9 @@ void Video::paintContent(QPainter& painter) const {
     if (isUpright) {
         // On whole pixels, a picture that the source has already scaled is merely copied.
         painter.setWorldTransform({});
-        painter.drawImage(pixels, source_->picture());
+        painter.drawImage(pixels, picture_);
     } else {
-        painter.drawImage(contentBounds(), source_->picture());
+        painter.drawImage(contentBounds(), picture_);
     }
     painter.restore();
 }

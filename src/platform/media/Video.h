@@ -22,8 +22,14 @@ protected:
     void paintContent(QPainter& painter) const override;
 
 private:
+    void onPicture();
+    void showPictureOnFrame();
+    void showPicture();
+
     QSizeF size_;
     std::shared_ptr<VideoSource> source_;
+    /// The source's picture as it was last shown, which a painting of part of the node keeps to until the next.
+    QImage picture_;
 };
 
 } // namespace velquo

@@ -28,6 +28,8 @@ public:
         return frozen_ ? frozen_->time : duration_cast<Clock::Duration>(steady_clock::now() - start_);
     }
 
+    [[nodiscard]] bool isFrozen() const { return frozen_.has_value(); }
+
     [[nodiscard]] milliseconds date() const {
         return frozen_ ? frozen_->dateAtStart + floor<milliseconds>(frozen_->time)
                        : milliseconds(QDateTime::currentMSecsSinceEpoch());
@@ -113,6 +115,10 @@ private:
 
 Clock::Duration Clock::sinceStart() {
     return Schedule::instance().time();
+}
+
+bool Clock::isFrozen() {
+    return Schedule::instance().isFrozen();
 }
 
 qint64 Clock::millisecondsSinceEpoch() {

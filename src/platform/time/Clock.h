@@ -31,6 +31,7 @@ public:
     static void advance(Seconds step);
     /// Cancels every alarm and follows real time again.
     static void reset();
+    static bool isFrozen();
 };
 
 /// Calls a function once at a time of the clock, unless it is cancelled or destroyed first.

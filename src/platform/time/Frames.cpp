@@ -66,4 +66,8 @@ void removeFrameListener(const Callback<>& listener) {
     }
 }
 
+bool isNextFrameNear() {
+    return !Clock::isFrozen() && std::ranges::any_of(listeners, &Listener::isListening);
+}
+
 } // namespace velquo

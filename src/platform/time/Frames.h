@@ -13,5 +13,7 @@ inline constexpr Clock::Duration FRAME_PERIOD = Clock::Duration(1s) / FRAME_RATE
 /// same listener again does nothing.
 void addFrameListener(Callback<> listener);
 void removeFrameListener(const Callback<>& listener);
+/// Whether the next frame comes by itself within a frame's period: something listens and the clock follows real time.
+bool isNextFrameNear();
 
 } // namespace velquo
