@@ -20,6 +20,7 @@
 #include "platform/media/capture/CameraCapture.h"
 #include "platform/media/capture/MicrophoneCapture.h"
 #include "platform/media/sound/Mixer.h"
+#include "platform/time/Frames.h"
 #include "rehearsal/Playlists.h"
 #include "session/meeting/IMeetingModel.h"
 #include "support/ClassroomTest.h"
@@ -81,10 +82,15 @@ public:
         camera_ = make<Camera>(Camera::available().at(0));
         camera_->setMode({200, 200}, 15);
         camera_->setQuality(0, 80);
-        stage_->addChild(make<Video>(QSizeF(160, 160)))->attach(loop.played);
+        stage_->addChild(make<Video>(QSizeF(SHOWN)))->attach(loop.played);
         loop.played->addViewer(*this, {this, [this] { post({this, &PictureTimer::paint}); }});
+        // In a class, level meters and the marquee keep the frames ticking, and a picture waits for the next frame.
+        addFrameListener({this, &PictureTimer::onFrame});
     }
-    ~PictureTimer() override { loop_.played->removeViewer(*this); }
+    ~PictureTimer() override {
+        removeFrameListener({this, &PictureTimer::onFrame});
+        loop_.played->removeViewer(*this);
+    }
 
     void attachCamera() {
         const auto capture = camera_->capture();
@@ -104,16 +110,27 @@ private:
         return digit(image.width() / 4) + 12 * digit(image.width() * 3 / 4);
     }
 
+    // After the frame's listeners, the video's among them.
+    void onFrame() { post({this, &PictureTimer::paint}); }
+
+    /// Reads the number of the picture that the stage shows.
     void paint() {
         stage_->render();
-        if (!loop_.played->picture().isNull())
-            delays.push_back(millisecondsSince((*taken_->lock())[numberOf(loop_.played->picture())]));
+        if (loop_.played->picture().isNull())
+            return;
+        const int number = numberOf(stage_->image().copy(QRect{{}, SHOWN}));
+        const auto taken = taken_->lock();
+        if (const auto found = taken->find(number); found != taken->end() && std::exchange(shown_, number) != number)
+            delays.push_back(millisecondsSince(found->second));
     }
+
+    static constexpr QSize SHOWN{160, 160};
 
     Loop& loop_;
     std::shared_ptr<Stage> stage_ = make<Stage>(QSize(1024, 768));
     std::shared_ptr<Camera> camera_;
     std::shared_ptr<Locked<std::map<int, MediaTime>>> taken_ = std::make_shared<Locked<std::map<int, MediaTime>>>();
+    std::optional<int> shown_;
     Subscription subscription_;
 };
 
