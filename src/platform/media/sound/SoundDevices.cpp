@@ -13,12 +13,9 @@ namespace velquo {
 namespace {
 
 constexpr Seconds BLOCK = 10ms;
-/// A quarter of the output's buffer, which then never runs low.
-constexpr Seconds OUTPUT_POLL_PERIOD = 20ms;
+constexpr Seconds POLL_PERIOD = 10ms;
 constexpr Seconds OUTPUT_BUFFER = 80ms;
-/// Once a voice frame, which is what the microphone's thread waits for; the buffer holds two.
-constexpr Seconds INPUT_POLL_PERIOD = VOICE_FRAME;
-constexpr Seconds INPUT_BUFFER = 2 * VOICE_FRAME;
+constexpr Seconds INPUT_BUFFER = 20ms;
 /// After a longer hold-up, such as a suspended machine, the lost time is not made up for.
 constexpr Seconds MAX_CATCH_UP = 200ms;
 
@@ -46,7 +43,7 @@ void playOnDevice(const QAudioDevice& device, Mixer& mixer, const std::stop_toke
     mixer.latency = OUTPUT_BUFFER;
 
     const qsizetype blockBytes = bytesIn(MIXER_FORMAT, BLOCK);
-    while (output && !isBroken(sink.error()) && sleepFor(OUTPUT_POLL_PERIOD, stop)) {
+    while (output && !isBroken(sink.error()) && sleepFor(POLL_PERIOD, stop)) {
         for (auto blocks = sink.bytesFree() / blockBytes; blocks > 0; --blocks)
             output->write(reinterpret_cast<const char*>(mixer.mix(MIXER_FORMAT.samplesIn(BLOCK)).data()), blockBytes);
         events.processEvents();
@@ -80,7 +77,7 @@ void recordDevice(const QByteArray& deviceId, const std::function<void(const Sam
     QAudioSource source(*device, toQt(VOICE_FORMAT));
     source.setBufferSize(bytesIn(VOICE_FORMAT, INPUT_BUFFER));
     QIODevice* input = source.start();
-    while (sleepFor(INPUT_POLL_PERIOD, stop)) {
+    while (sleepFor(POLL_PERIOD, stop)) {
         if (!input || isBroken(source.error()))
             throw MediaError("The microphone cannot be read");
         Samples samples(VOICE_FORMAT.samplesIn(MAX_CATCH_UP));
