@@ -59,7 +59,7 @@ void InitUsersAudioCommand::execute() {
     roomId_ = ownRoomId();
     for (const auto& user : userModel->getRoomUsers(roomId_))
         users_.push_back(user->userId());
-    switching = shared(this);
+    running = shared(this);
     switching_.takeTurnNow();
 }
 
@@ -80,8 +80,8 @@ void InitUsersAudioCommand::switchNext() {
 }
 
 void InitUsersAudioCommand::letGoWhenDone() {
-    if (users_.empty() && switching.get() == this)
-        switching.reset();
+    if (users_.empty() && running.get() == this)
+        running.reset();
 }
 
 void InitUsersVideoCommand::execute() {

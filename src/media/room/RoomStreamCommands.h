@@ -39,14 +39,15 @@ class InitUsersAudioCommand : public RoomStreamsCommand {
 public:
     void execute() override;
     /// Drops the users still to be switched.
-    static void stop() { switching.reset(); }
+    static void stop() { running.reset(); }
 
 private:
     void switchNext();
     [[nodiscard]] bool hasUsersLeft() const { return !users_.empty(); }
     void letGoWhenDone();
 
-    static inline std::shared_ptr<InitUsersAudioCommand> switching;
+    /// The run that switches now, which keeps itself alive until its users are done.
+    static inline std::shared_ptr<InitUsersAudioCommand> running;
     int roomId_ = 0;
     std::deque<int> users_;
     WorkByTurns switching_{this, &InitUsersAudioCommand::switchNext, &InitUsersAudioCommand::hasUsersLeft,
