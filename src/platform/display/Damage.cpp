@@ -15,10 +15,12 @@ constexpr std::size_t MAX_AREAS = 8;
 void Damage::add(QRectF area) {
     if (area.isEmpty())
         return;
-    const auto overlaps = [&](const QRectF& other) { return other.intersects(area); };
     const auto waste = [&](const QRectF& other) { return surface(other | area) - surface(other); };
+    const auto joins = [&](const QRectF& other) {
+        return other.intersects(area) || waste(other) - surface(area) <= slack_;
+    };
     while (true) {
-        auto partner = std::ranges::find_if(areas_, overlaps);
+        auto partner = std::ranges::find_if(areas_, joins);
         if (partner == areas_.end() && areas_.size() == MAX_AREAS)
             partner = std::ranges::min_element(areas_, {}, waste);
         if (partner == areas_.end())

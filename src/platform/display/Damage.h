@@ -9,6 +9,11 @@ namespace velquo {
 /// The areas that need painting again, kept as a few rectangles that do not overlap.
 class Damage {
 public:
+    Damage() = default;
+    /// Two areas are also taken as one where that paints at most `slack` more: a few more pixels may cost less than
+    /// another walk over the tree.
+    explicit Damage(double slack) : slack_(slack) {}
+
     void add(QRectF area);
     void add(const Damage& other);
 
@@ -17,6 +22,7 @@ public:
     auto end() const { return areas_.end(); }
 
 private:
+    double slack_ = 0;
     std::vector<QRectF> areas_;
 };
 

@@ -7,6 +7,13 @@
 #include "platform/events/EventLoop.h"
 
 namespace velquo {
+namespace {
+
+/// About what painting so many more pixels costs against one more walk over the tree, as when the bars of a level
+/// meter move apart from each other.
+constexpr double WALK_IN_PIXELS = 2048;
+
+} // namespace
 
 Stage::Stage(QSize size, Rgb background) : image_(size, QImage::Format_RGB32), background_(background) {
     image_.fill(toColor(background_));
@@ -36,7 +43,7 @@ QRegion Stage::render() {
 
     Damage damage = std::exchange(collected_, {});
     collectDamage(damage);
-    Damage pixels;
+    Damage pixels{WALK_IN_PIXELS};
     for (const QRectF& area : damage)
         pixels.add(Renderer::pixelsOf(area) & image_.rect());
 

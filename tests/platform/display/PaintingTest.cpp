@@ -203,6 +203,20 @@ TEST_F(PaintingTest, PaintsOnlyWhatChangedAndShows) {
     EXPECT_FALSE(painted.contains(QPoint{100, 15}));
 }
 
+// Bars of a level meter that move a few pixels apart are painted in one walk over the tree, not one each.
+TEST_F(PaintingTest, PaintsChangesCloseTogetherAsOne) {
+    std::vector<std::shared_ptr<Sprite>> bars;
+    for (const int x : {50, 60, 70, 90})
+        bars.push_back(stage->addChild(makeBox({double(x), 50, 2, 20})));
+    stage->render();
+
+    for (const auto& bar : bars)
+        bar->setY(60);
+    const QRegion painted = stage->render();
+    EXPECT_EQ(painted.rectCount(), 1);
+    EXPECT_TRUE(painted.contains(QPoint{51, 75}) && painted.contains(QPoint{91, 55}));
+}
+
 TEST_F(PaintingTest, SurvivesAnyNumber) {
     const auto shape = stage->addChild(make<Sprite>());
     shape->setCacheAsBitmap(true);
