@@ -16,6 +16,18 @@ namespace {
 /// One notch of the wheel, which Qt counts as 120.
 constexpr double ZOOM_PER_NOTCH = 1.1;
 
+/// Qt copies 96 rows or more on the threads of its pool. For the few changed areas of each painting, waking those
+/// threads costs more than the copy that they take over.
+constexpr int BAND_ROWS = 95;
+
+/// The area cut into bands that Qt copies on the calling thread.
+std::vector<QRect> bandsOf(QRect area) {
+    std::vector<QRect> bands;
+    for (int top = area.top(); top <= area.bottom(); top += BAND_ROWS)
+        bands.emplace_back(area.left(), top, area.width(), std::min(BAND_ROWS, area.bottom() + 1 - top));
+    return bands;
+}
+
 int keyCodeOf(int key) {
     switch (key) {
     case Qt::Key_Back:
@@ -75,8 +87,10 @@ protected:
 
     void paintEvent(QPaintEvent* event) override {
         QPainter painter{this};
-        for (const QRect& area : event->region())
-            painter.drawImage(area, stage_->image(), area);
+        for (const QRect& area : event->region()) {
+            for (const QRect& band : bandsOf(area))
+                painter.drawImage(band, stage_->image(), band);
+        }
     }
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
