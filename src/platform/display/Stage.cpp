@@ -47,9 +47,14 @@ QRegion Stage::render() {
     for (const QRectF& area : damage)
         pixels.add(Renderer::pixelsOf(area) & image_.rect());
 
+    if (pixels.isEmpty())
+        return {};
+    // One painter for all areas: opening one costs as much as painting a small area.
+    Renderer renderer{image_, {}, pixels.begin()->toRect(), image_.rect()};
     QRegion painted;
     for (const QRectF& area : pixels) {
-        paint(area.toRect());
+        renderer.setArea(area.toRect());
+        renderer.paintOnBackground(*this, toColor(background_));
         painted += area.toRect();
     }
     if (!painted.isEmpty())
@@ -80,10 +85,6 @@ bool Stage::renderCache(Node& node, const TurnBudget* budget) {
         rootChanged();
     }
     return progress.holdsAll;
-}
-
-void Stage::paint(QRect area) {
-    Renderer{image_, {}, area, image_.rect()}.paintOnBackground(*this, toColor(background_));
 }
 
 std::shared_ptr<Node> Stage::nodeAt(QPointF point) {

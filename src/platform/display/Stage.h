@@ -65,7 +65,6 @@ private:
 
     void rootChanged() override;
     void nodeLeft(const Node& node);
-    void paint(QRect area);
 
     QImage image_;
     Rgb background_;
