@@ -1,6 +1,7 @@
 #include "view/mview/cards/VqUserSelfView.h"
 
 #include "app/config/LanguageUtil.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "session/user/UserVO.h"
 #include "view/main/Dividers.h"
@@ -52,8 +53,11 @@ void VqUserSelfView::buildHead() {
     head_ = addChild(make<RoundHead>(size.width()));
     head_->setPosition(layout.getSelfViewIcon());
 
-    frost_ = head_->addChild(make<FittedPicture>(size));
-    frost_->setMask(head_->addChild(lowerHalfFade(size.width())), MaskMode::ALPHA);
+    // The meter moves over the frost, whose fade would otherwise be painted through layers at every move.
+    const auto frosted = head_->addChild(make<Sprite>());
+    frosted->setCacheAsBitmap(true);
+    frost_ = frosted->addChild(make<FittedPicture>(size));
+    frost_->setMask(frosted->addChild(lowerHalfFade(size.width())), MaskMode::ALPHA);
     refrost();
     meter_ = head_->addChild(make<SoundPlaySp>());
     meter_->setPosition(scaled(QPoint{4, 79}));
