@@ -501,7 +501,14 @@ void TextLayout::paint(QPainter& painter, const QRectF& area) const {
     const int below = lineAt(area.bottom()) + 1;
     static_cast<void>(line(below));
     const int last = std::min(below, static_cast<int>(lines_.size()) - 1);
-    for (int index = std::max(lineAt(area.top()) - 1, 0); index <= last; ++index) {
+    const int first = std::max(lineAt(area.top()) - 1, 0);
+    // A text that is painted again, as a name under a moving level meter, keeps the glyphs of the lines that it
+    // shows, following on from those that are kept.
+    if (std::exchange(painted_, true) && std::cmp_less_equal(first, keptLines_)) {
+        while (std::cmp_less_equal(keptLines_, last))
+            keepNextLine();
+    }
+    for (int index = first; index <= last; ++index) {
         const Line& line = lines_[index];
         if (!line.paragraph)
             continue;

@@ -89,8 +89,8 @@ private:
         TextAlign align = TextAlign::LEFT;
 
         /// The glyphs in the colours of their formats, kept in a step of their own where the lines are broken by
-        /// turns, so that painting the line need not resolve a font for each run of a format; null where Qt draws
-        /// the line itself.
+        /// turns, or once the line is painted again, so that painting it need not resolve a font for each run of a
+        /// format; null where Qt draws the line itself.
         std::shared_ptr<const KeptGlyphs> kept;
 
         [[nodiscard]] QTextLine glyphs() const;
@@ -129,6 +129,7 @@ private:
     mutable std::vector<Line> lines_;
     /// The lines from the first on whose glyphs are kept, or need not be.
     mutable std::size_t keptLines_ = 0;
+    mutable bool painted_ = false;
     mutable double width_ = 0;
 };
 

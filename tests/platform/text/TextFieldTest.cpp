@@ -98,7 +98,7 @@ TEST_F(TextFieldTest, ARangeFormatStaysWithItsCharacters) {
 
 TEST_F(TextFieldTest, ALineOfKeptGlyphsPaintsAsQtDrawsIt) {
     // A wrapping field laid out by turns keeps the glyphs of each line in their colours; one that follows its text lets
-    // Qt draw it.
+    // Qt draw it the first time, and keeps them once it is painted again.
     field->setWidth(300);
     field->setWordWrap(true);
     const auto drawn = stage->addChild(make<TextField>());
@@ -120,6 +120,10 @@ TEST_F(TextFieldTest, ALineOfKeptGlyphsPaintsAsQtDrawsIt) {
         EXPECT_EQ(test::maxDifference(image.copy(0, 0, 300, 100), image.copy(0, 100, 300, 100)), 0)
             << text.toStdString();
         EXPECT_FALSE(ink().isEmpty());
+        drawn->setY(200);
+        static_cast<void>(picture());
+        drawn->setY(100);
+        EXPECT_EQ(test::maxDifference(picture(), image), 0) << "painted again: " << text.toStdString();
     }
 }
 
