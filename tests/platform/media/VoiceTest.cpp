@@ -19,6 +19,16 @@ int gapsIn(JitterBuffer& buffer, Seconds time, int framesPerBurst = 1) {
     return gaps;
 }
 
+TEST(Samples, AreClippedToTheirRangeTowardsZero) {
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, Sample>> cases{
+        {12.7, 12},       {-12.7, -12},      {32767.9, 32767},    {40000, 32767},
+        {-40000, -32768}, {INFINITE, 32767}, {-INFINITE, -32768}, {std::nan(""), 0},
+    };
+    for (const auto& [value, sample] : cases)
+        EXPECT_EQ(clipped(value), sample) << value;
+}
+
 TEST(JitterBuffer, GetsRidOfTheBacklogOfAStallButKeepsItsTarget) {
     JitterBuffer buffer(VOICE_FORMAT);
     buffer.setTarget(100ms);

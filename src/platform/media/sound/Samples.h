@@ -36,9 +36,10 @@ inline constexpr SoundFormat MIXER_FORMAT{48000, 2};
 inline constexpr SoundFormat VOICE_FORMAT{16000, 1};
 inline constexpr Seconds VOICE_FRAME = 20ms;
 
+/// Cut to the samples' range, towards zero; not a number is silence. Called for every sample that is mixed.
 inline Sample clipped(double value) {
     using Limits = std::numeric_limits<Sample>;
-    return static_cast<Sample>(toInt32(std::clamp<double>(value, Limits::min(), Limits::max())));
+    return std::isnan(value) ? 0 : static_cast<Sample>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
 /// A volume in 0 to 1; what is not a number is silent.
