@@ -1,14 +1,18 @@
 #include "CardsTest.h"
 #include "app/config/LanguageUtil.h"
 #include "platform/base/Concat.h"
+#include "session/profile/PhotoEvents.h"
 #include "view/main/MainFrameEvents.h"
 #include "view/menu/MenuEvents.h"
 #include "view/mview/VqUserMarkView.h"
 #include "view/mview/cards/VqUserSelfView.h"
+#include "view/mview/parts/HeadPictures.h"
 #include "view/mview/parts/LevelMeters.h"
 #include "view/mview/parts/TipViews.h"
 #include "view/mview/switches/ButtonUserAudioView.h"
 #include "view/mview/switches/ButtonUserVideoView.h"
+
+#include <QPainter>
 
 namespace velquo::test {
 namespace {
@@ -236,6 +240,33 @@ TEST_F(OwnCardTest, TheSettingsButtonAsksForTheVoiceSettings) {
     const auto& requests = record(OneselfSpEvent::SETSETING);
     tap(find<VqUserSettingView>());
     EXPECT_EQ(requests.size(), 1U);
+}
+
+TEST_F(OwnCardTest, TheHeadIsFrostedBelowWhileTheStudentMaySpeakAndStaysSoAsTheMeterMoves) {
+    start();
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    QPainter{&photo}.fillRect(0, 0, 150, 200, QColor{0xFF000000 | PHOTO_COLOUR});
+    raise(HeadIconEvent{HeadIconEvent::UPDATE_PHOTO, self->userId, photo});
+    refresh(HIDE, OPENED);
+    advance(1s);
+    const auto head = shownIn<RoundHead>(*find<VqUserSelfView>()).front();
+    const auto at = [&](double x, double y) {
+        return pixel(head->localToGlobal({head->width() * x, head->height() * y}));
+    };
+    const auto isFrostedBelow = [&] {
+        // The edge between the halves is sharp above the frost and soft in it.
+        return at(0.3, 0.85) == PHOTO_COLOUR && at(0.49, 0.4) == PHOTO_COLOUR && at(0.49, 0.85) != PHOTO_COLOUR;
+    };
+    EXPECT_TRUE(isFrostedBelow());
+    for (int level : {100, 40, 100}) {
+        find<SoundPlaySp>()->playMc(level);
+        advance(100ms);
+        EXPECT_TRUE(isFrostedBelow()) << level;
+    }
+    refresh(HIDE, CLOSED);
+    advance(1s);
+    EXPECT_EQ(at(0.49, 0.85), PHOTO_COLOUR);
 }
 
 } // namespace
