@@ -174,6 +174,7 @@ void RichTextArea::convert() {
         addIcon(*match->smiley, {match->range.begin - shortenedBy, match->range.end - shortenedBy});
         shortenedBy += match->range.length() - 1;
     }
+    findPlaceholders();
 }
 
 void RichTextArea::addIcon(const SmileyVO& smiley, TextRange code) {
@@ -181,14 +182,15 @@ void RichTextArea::addIcon(const SmileyVO& smiley, TextRange code) {
         concat(smiley.iconStr, MARK_SEPARATOR, static_cast<int>(smiley.iconType), MARK_SEPARATOR, "icon", ++iconsMade_);
     textField_->replaceText(code, {PLACEHOLDER, textField_->getTextFormat(code.begin).with({.font = mark})});
 
+    // Codes are converted from the first on, so the placeholder stays where it is until the conversion ends.
     if (smiley.iconType == SmileyIconType::MOVIE_CLIP && !smiley.iconUrl.isEmpty()) {
         const auto movie = overlay_->addChild(make<SmilyIconSprite>());
-        icons_.push_back({movie, smiley.iconStr, mark});
+        icons_.push_back({movie, smiley.iconStr, mark, code.begin});
         movie->load(smiley.iconUrl);
         fitPlaceholder(mark);
     } else if (smiley.iconType != SmileyIconType::BITMAP_DATA) {
         const auto picture = overlay_->addChild(make<SmileyPictureSprite>());
-        icons_.push_back({picture, smiley.iconStr, mark});
+        icons_.push_back({picture, smiley.iconStr, mark, code.begin});
         picture->load(smiley.iconUrl, {this, [this, mark] {
                                            fitPlaceholder(mark);
                                            // Converting places every icon once at its end.
@@ -196,13 +198,23 @@ void RichTextArea::addIcon(const SmileyVO& smiley, TextRange code) {
                                                refresh();
                                        }});
     }
-    findPlaceholders();
 }
 
 void RichTextArea::fitPlaceholder(const QString& mark) {
-    findPlaceholders();
-    if (const auto icon = std::ranges::find(icons_, mark, &Icon::mark); icon != icons_.end())
+    // While codes are converted, every placeholder is looked for once at the end: looking after each of a hundred
+    // icons took most of a balloon's turn. Only one that is not where it was put is looked for at once.
+    auto icon = std::ranges::find(icons_, mark, &Icon::mark);
+    if (!isConverting_ || icon == icons_.end() || !holdsItsPlaceholder(*icon)) {
+        findPlaceholders();
+        icon = std::ranges::find(icons_, mark, &Icon::mark);
+    }
+    if (icon != icons_.end())
         textField_->setTextFormat(placeholderFormat(*icon->item), {icon->index, icon->index + 1});
+}
+
+bool RichTextArea::holdsItsPlaceholder(const Icon& icon) const {
+    return icon.index >= 0 && icon.index < textField_->length() && textField_->text()[icon.index] == PLACEHOLDER &&
+           textField_->getTextFormat(icon.index).font == icon.mark;
 }
 
 void RichTextArea::findPlaceholders() {

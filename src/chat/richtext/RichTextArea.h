@@ -70,6 +70,7 @@ private:
     void convert();
     void addIcon(const SmileyVO& smiley, TextRange code);
     void fitPlaceholder(const QString& mark);
+    bool holdsItsPlaceholder(const Icon& icon) const;
     void findPlaceholders();
     void place(const Icon& icon);
     StyledText revert() const;
