@@ -40,13 +40,43 @@ void StyledText::append(const StyledText& source, TextRange range) {
     }
 }
 
+// In place: a text whose codes become a hundred icons is changed a hundred times, and building it anew each time
+// compared and copied the formats of all its runs.
 void StyledText::replace(TextRange range, const StyledText& replacement) {
     range = clamped(range);
-    StyledText result;
-    result.append(*this, {0, range.begin});
-    result.append(replacement, replacement.whole());
-    result.append(*this, {range.end, length()});
-    *this = std::move(result);
+    const auto first = static_cast<std::ptrdiff_t>(splitAt(range.begin));
+    const auto last = static_cast<std::ptrdiff_t>(splitAt(range.end));
+    const auto after = runs_.erase(runs_.begin() + first, runs_.begin() + last);
+    const int shift = replacement.length() - range.length();
+    for (auto run = after; run != runs_.end(); ++run) {
+        run->range.begin += shift;
+        run->range.end += shift;
+    }
+    runs_.insert(after, replacement.runs_.begin(), replacement.runs_.end());
+    for (auto run = runs_.begin() + first; run != runs_.begin() + first + std::ssize(replacement.runs_); ++run) {
+        run->range.begin += range.begin;
+        run->range.end += range.begin;
+    }
+    text_.replace(range.begin, range.length(), replacement.text_);
+    joinAt(static_cast<std::size_t>(first) + replacement.runs_.size());
+    joinAt(static_cast<std::size_t>(first));
+}
+
+std::size_t StyledText::splitAt(int position) {
+    const auto next = std::ranges::partition_point(runs_, [&](const Run& run) { return run.range.end <= position; });
+    if (next == runs_.end() || next->range.begin == position)
+        return static_cast<std::size_t>(next - runs_.begin());
+    Run tail = *next;
+    tail.range.begin = position;
+    next->range.end = position;
+    return static_cast<std::size_t>(runs_.insert(next + 1, std::move(tail)) - runs_.begin());
+}
+
+void StyledText::joinAt(std::size_t index) {
+    if (index == 0 || index >= runs_.size() || runs_[index - 1].format != runs_[index].format)
+        return;
+    runs_[index - 1].range.end = runs_[index].range.end;
+    runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void StyledText::applyFormat(TextRange range, const TextFormat& changes) {

@@ -54,6 +54,11 @@ public:
     bool operator==(const StyledText&) const = default;
 
 private:
+    /// Cuts the run that `position` lies inside of, and gives the index of the first run from `position` on.
+    std::size_t splitAt(int position);
+    /// Makes one run of the run at `index` and the one before it where they share a format.
+    void joinAt(std::size_t index);
+
     QString text_;
     std::vector<Run> runs_;
 };
