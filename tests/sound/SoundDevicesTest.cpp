@@ -5,6 +5,7 @@
 #include "platform/media/Microphone.h"
 #include "platform/media/Sound.h"
 #include "platform/media/capture/MicrophoneCapture.h"
+#include "platform/media/threads/Worker.h"
 #include "support/Nginx.h"
 #include "support/SoundServer.h"
 #include "support/Waiting.h"
@@ -15,7 +16,11 @@ namespace {
 class SoundDevicesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { server = std::make_unique<SoundServer>(); }
-    static void TearDownTestSuite() { server.reset(); }
+    static void TearDownTestSuite() {
+        // Qt's sound engine can hang in its teardown when the server has gone first.
+        EXPECT_TRUE(waitUntil([] { return Worker::runningCount() == 0; }));
+        server.reset();
+    }
 
     static bool loudspeakerSounds(double hertz) {
         const auto recorder = server->record();
