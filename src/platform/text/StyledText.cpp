@@ -43,6 +43,11 @@ void StyledText::append(const StyledText& source, TextRange range) {
 // In place: a text whose codes become a hundred icons is changed a hundred times, and building it anew each time
 // compared and copied the formats of all its runs.
 void StyledText::replace(TextRange range, const StyledText& replacement) {
+    if (&replacement == this) {
+        const StyledText copy = replacement;
+        replace(range, copy);
+        return;
+    }
     range = clamped(range);
     const auto first = static_cast<std::ptrdiff_t>(splitAt(range.begin));
     const auto last = static_cast<std::ptrdiff_t>(splitAt(range.end));

@@ -40,6 +40,10 @@ TEST(StyledText, AReplacementKeepsTheRunsAsBuildingTheTextAnewWould) {
             text.replace(range, replacement);
             ASSERT_EQ(text, expected) << "trial " << trial << ", change " << change;
         }
+        const TextRange range{0, text.length() / 2};
+        const StyledText expected = rebuilt(text, range, text);
+        text.replace(range, text);
+        ASSERT_EQ(text, expected) << "trial " << trial << ", by itself";
     }
 }
 
