@@ -44,8 +44,7 @@ void StyledText::append(const StyledText& source, TextRange range) {
 // compared and copied the formats of all its runs.
 void StyledText::replace(TextRange range, const StyledText& replacement) {
     if (&replacement == this) {
-        const StyledText copy = replacement;
-        replace(range, copy);
+        replace(range, StyledText{replacement});
         return;
     }
     range = clamped(range);
