@@ -61,7 +61,9 @@ QProcessEnvironment XClient::clientEnvironment() const {
 }
 
 bool XClient::focusWindow(const QString& title) {
-    return xdotool({"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"});
+    // A window that has only just been mapped may refuse the focus for a moment, as when the machine is busy.
+    return waitUntil(
+        [&] { return xdotool({"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"}); });
 }
 
 void XClient::click(QPoint point) {
