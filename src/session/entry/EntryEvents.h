@@ -11,6 +11,14 @@ struct ConnectServiceEvent : Event {
     using Event::Event;
 };
 
+/// The own user is in its room with the room's data, the users and the rooms: the way in has ended, the first time or
+/// after a lost connection.
+struct RoomEnteredEvent : Event {
+    static constexpr EventType ENTERED{"com.velquo.events.controller.RoomEnteredEvent.entered"};
+
+    using Event::Event;
+};
+
 /// Asks for a user's audio and video to be opened as far as they are on.
 struct CheckUserStreamsEvent : Event {
     static constexpr EventType CHECK_AUDIO_VIDEO{"com.velquo.events.controller.CheckUserStreamsEvent.checkAudioVideo"};

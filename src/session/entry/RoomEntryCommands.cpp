@@ -207,6 +207,7 @@ void ReRoomGetRoomListCommand::finishEntry() {
     run<InitUsersAudioCommand>();
     dispatch(UserListEvent{UserListEvent::UPDATE});
     self->updatePaintAuth(self->authController()->checkPaintAuth().auth, true);
+    dispatch(RoomEnteredEvent{RoomEnteredEvent::ENTERED});
 }
 
 } // namespace velquo
