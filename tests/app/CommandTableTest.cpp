@@ -52,7 +52,7 @@ TEST_F(CommandTableTest, HoldsAfterStartUpTheRowsOfTheTableEachWithItsEventClass
     std::ranges::set_difference(actual, expected, std::back_inserter(extra));
     EXPECT_THAT(missing, testing::IsEmpty());
     EXPECT_THAT(extra, testing::IsEmpty());
-    EXPECT_EQ(actual.size(), 258U);
+    EXPECT_EQ(actual.size(), 259U);
 }
 
 } // namespace

@@ -136,12 +136,8 @@ TEST_F(Socket, ANewConnectionBeginsWithItsOneLoginAndWhatWaitedFollowsTheReply) 
 TEST_F(Socket, NothingOfOneClassReachesTheNext) {
     client.send(PackMeetingCmd_1{});
     client.sendWord(1);
-    client.socket().conect_times = 2;
-    client.socket().outage = ISocketService::Outage{};
     client.socket().disConnect();
     client.sendWord(2);
-    EXPECT_EQ(client.socket().conect_times, 0);
-    EXPECT_FALSE(client.socket().outage.has_value());
 
     connect();
     client.sendWord(3);
@@ -155,29 +151,6 @@ TEST_F(Socket, ALoginThatCannotBeEncodedIsNotSentInPart) {
     client.send(std::move(login));
     client.sendWord(1);
     EXPECT_THAT(arrived(), ElementsAre(1));
-}
-
-TEST_F(Socket, OnlyAClassThatStandsAfterItsLoginEndsTheOutage) {
-    Clock::freeze();
-    const std::shared_ptr<void> thawClock{nullptr, [](void*) { Clock::reset(); }};
-    bool isAccepted = false;
-    client.bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, [&] { isAccepted = true; });
-    client.socket().conect_times = 2;
-    client.socket().outage = ISocketService::Outage{.attempts = 5};
-    connectAndWait();
-    server.sendBytes(Message::error(LOGIN, -100001).frame() + word(1));
-    ASSERT_TRUE(waitUntil([&] { return !client.heard.empty(); }));
-    EXPECT_EQ(client.socket().conect_times, 2);
-
-    server.send(Message::reply(LOGIN, QByteArray(33, '\0')));
-    ASSERT_TRUE(waitUntil([&] { return isAccepted; }));
-    Clock::advance(ISocketService::STANDING_TIME - 1s);
-    EXPECT_EQ(client.socket().conect_times, 2);
-    ASSERT_TRUE(client.socket().outage.has_value());
-    EXPECT_TRUE(client.socket().outage->wasAccepted);
-    Clock::advance(1s);
-    EXPECT_EQ(client.socket().conect_times, 0);
-    EXPECT_FALSE(client.socket().outage.has_value());
 }
 
 TEST_F(Socket, ANewConnectionForgetsHalfAFrame) {

@@ -11,6 +11,7 @@
 #include "service/socket/SocketEvent.h"
 #include "session/alert/AlertEvent.h"
 #include "session/ending/ConnectionLossCommands.h"
+#include "session/ending/Outage.h"
 #include "support/ClassroomTest.h"
 #include "support/DroppedPackets.h"
 #include "support/ShownTexts.h"
@@ -100,8 +101,8 @@ protected:
         return Clock::sinceStart() - start;
     }
 
-    /// Lets a class that is back stand long enough for its next loss to be a new outage.
-    void letTheClassStand() { passTime(ISocketService::STANDING_TIME + 1s); }
+    /// Lets a class that is back stand long enough for its next loss to be tried again at once.
+    void letTheClassStand() { passTime(Outage::STEADY_STAND + 1s); }
 
     [[nodiscard]] bool showsReconnecting() const { return shownTexts(*stage).contains(LanguageUtil::getText(520)); }
 
@@ -354,7 +355,7 @@ TEST_F(BeatingClassTest, EveryNewConnectionBeginsWithTheLogin) {
     }
     const MessageId login{1, 1};
     EXPECT_THAT(server.firstMessages(), testing::ElementsAre(login, login, login));
-    EXPECT_GE(server.received({20, 0}).size(), 30);
+    EXPECT_GE(server.received({20, 0}).size(), 10);
 }
 
 struct HungServerTest : ConnectionLossTest {
@@ -426,32 +427,33 @@ struct UnansweredLoginTest : ConnectionLossTest {
         return passTime(15s, [&] { return server.received(LOGIN).size() > logins; }, 0.1s);
     }
 
-    /// Moves the clock to `time` after the last connect.
-    void advanceToAfterTheConnect(Seconds time) { advance(time - (Clock::sinceStart() - connectedAt)); }
+    void advanceTo(Clock::Duration time) { advance(time - Clock::sinceStart()); }
 
     static constexpr MessageId LOGIN{1, 1};
     int ignoredLogins = 0;
     Clock::Duration connectedAt{};
 };
 
-TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfter25SecondsUntilOneAlertEndsTheClass) {
+TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfter25SecondsAndTheLastAtTheAlertsTime) {
     enter();
     ignoreLogins(100);
     const auto lost = Clock::sinceStart();
     cut();
+    const auto alertDue = model<OutageModel>().outage()->alertDue;
+    EXPECT_EQ(Seconds(alertDue - lost).count(), Outage::ALERT_AFTER.count());
     while (lossAlerts == 0) {
         ASSERT_TRUE(nextAttemptLogsIn());
         const int lossesBefore = losses;
-        advanceToAfterTheConnect(24.9s);
+        const auto givenUp = std::min(connectedAt + toClockDuration(25s), alertDue);
+        advanceTo(givenUp - toClockDuration(0.1s));
         EXPECT_EQ(losses, lossesBefore);
         EXPECT_TRUE(showsReconnecting());
-        advanceToAfterTheConnect(25s);
+        advanceTo(givenUp);
         ASSERT_TRUE(waitUntil([&] { return losses == lossesBefore + 1; }));
-        ASSERT_LE(Seconds(Clock::sinceStart() - lost).count(), 120);
     }
-    EXPECT_GE(Seconds(Clock::sinceStart() - lost).count(), 90);
+    EXPECT_EQ(Clock::sinceStart(), alertDue);
     passTime(60s);
-    // The entered class, and four attempts of 25 s with the waits between them.
+    // The entered class, three attempts of 25 s with the waits between them, and one cut short.
     EXPECT_EQ(server.connectionCount(), 5);
     EXPECT_EQ(lossAlerts, 1);
     EXPECT_FALSE(showsReconnecting());

@@ -69,7 +69,11 @@ TEST_F(EntryTest, EachRequestWaitsForTheAnswerToTheOneBefore) {
     startEntering();
     for (const auto& [request, sentByThen, answer] : road) {
         server.waitFor(request);
-        sync();
+        // Until the login is answered nothing else leaves, not even the beat with which `sync` asks.
+        if (request == road[0].request)
+            settle();
+        else
+            sync();
         // The chat right and the whiteboard's request travel in between.
         EXPECT_EQ(sent().remove(" 6/7").remove(" 3/3"), sentByThen);
         EXPECT_FALSE(model<ISystemModel>().loginSuccessed());

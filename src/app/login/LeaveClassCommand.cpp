@@ -15,6 +15,7 @@
 #include "platform/base/Caches.h"
 #include "platform/display/Container.h"
 #include "service/socket/ISocketService.h"
+#include "session/ending/Outage.h"
 #include "session/meeting/IHeatBeatModel.h"
 #include "session/room/IRoomModel.h"
 #include "session/room/IRoomSettingModel.h"
@@ -72,6 +73,7 @@ void LeaveClassCommand::forgetClass() {
 
     // Session
     model<IHeatBeatModel>().stop();
+    model<OutageModel>().reset();
     model<ISystemModel>().reset();
     model<IRoomModel>().initRooms({});
     model<IRoomSettingModel>().reset();

@@ -13,6 +13,7 @@
 #include "platform/wiring/Injector.h"
 #include "service/parse/SCPacker.h"
 #include "service/socket/SocketService.h"
+#include "session/ending/Outage.h"
 #include "session/meeting/HeartBeatModel.h"
 #include "session/meeting/MeetingModel.h"
 #include "session/meeting/MessageModel.h"
@@ -77,6 +78,7 @@ BootstrapModels::BootstrapModels(Injector& injector) {
     injector.mapSingletonOf<ISettingModel, SettingModel>();
     injector.mapSingletonOf<ISystemModel, SystemModel>();
     injector.mapSingletonOf<IHeatBeatModel, HeartBeatModel>();
+    injector.mapSingleton<OutageModel>();
     injector.mapSingletonOf<IImageCacheModel, ImageCacheModel>();
 
     // Screen

@@ -36,6 +36,7 @@ void BootstrapCommands::initService(CommandMap& commands) {
     commands.map<NetConnectEvent, MediaConnectFailedCommand>(NetConnectEvent::ERROR);
     commands.map<SocketEvent, SocketClose4PadCommand>(SocketEvent::CLOSE);
     commands.map<SocketEvent, SocketError4PadCommand>(SocketEvent::ERROR);
+    commands.map<RoomEnteredEvent, ClassIsBackCommand>(RoomEnteredEvent::ENTERED);
     commands.map<PackMeetingToServerEvent, SeMeetingConnectCommand>(PackMeetingToServerEvent::CONNECT);
     commands.map<PackMeetingEvent, ReMeetingConnect4PadCommand>(PackMeetingEvent::PACK_MEETING_CONNECTED);
     commands.map<PackMeetingEvent, ReMeetingDisconnectCommand>(PackMeetingEvent::PACK_MEETING_DISCONNECT);

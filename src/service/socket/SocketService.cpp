@@ -24,8 +24,7 @@ constexpr Seconds SILENCE_LIMIT = 60s;
 constexpr Seconds CONNECT_LIMIT = 5s;
 
 /// How long a connected server may leave the login unanswered. A hung server process whose system still accepts
-/// connections would otherwise keep each retry waiting for ever. An attempt that starts just before the retries run
-/// out thus ends in time for the alert to come within two minutes of the loss.
+/// connections would otherwise keep each retry waiting until the class's deadline.
 constexpr Seconds LOGIN_LIMIT = 25s;
 
 std::optional<FrameHeader> headerOf(const QByteArray& frame) {
@@ -60,7 +59,7 @@ void enqueue(std::vector<QByteArray>& queue, const QByteArray& frame) {
 void SocketService::constructed() {
     bus().addEventListener(PackMeetingEvent::PACK_MEETING_CONNECTED, this, &SocketService::onLoginAccepted);
     // Before the login's reply nothing else has been sent, so an error is the login's refusal: the server is alive.
-    bus().addEventListener(PackErrorMessageEvent::PACK_ERROR_MESSAGE, this, [this] { loginAlarm_.cancel(); });
+    bus().addEventListener(PackErrorMessageEvent::PACK_ERROR_MESSAGE, this, &SocketService::onLoginRefused);
     bus().addEventListener(PackHeartBeatEvent::HEART, this, [this] { isAnsweringBeats_ = true; });
 }
 
@@ -74,8 +73,7 @@ void SocketService::connect(const QString& host, int port) {
     // What waited for the login's reply on the last connection waits for this one.
     queue_.insert(queue_.begin(), afterLogin_.begin(), afterLogin_.end());
     afterLogin_.clear();
-    if (outage)
-        outage->wasAccepted = false;
+    stage_ = SocketStage::CONNECTING;
     connectAlarm_.setIn(CONNECT_LIMIT);
     socket_.connect(host, port,
                     {.connected = {this, &SocketService::onConnected},
@@ -89,16 +87,23 @@ void SocketService::disConnect() {
     socket_.close();
     stopWatching();
     forgetRetry();
+    deadlineAlarm_.cancel();
     queue_.clear();
     afterLogin_.clear();
-    conect_times = 0;
-    outage.reset();
+    stage_ = SocketStage::NONE;
     isClassOver_ = true;
 }
 
 void SocketService::retryAfter(Seconds delay, Callback<> retry) {
     retry_ = std::move(retry);
     retryAlarm_.setIn(delay);
+}
+
+void SocketService::failAt(std::optional<Clock::Duration> time) {
+    if (time)
+        deadlineAlarm_.setAt(*time);
+    else
+        deadlineAlarm_.cancel();
 }
 
 void SocketService::forgetRetry() {
@@ -119,41 +124,49 @@ void SocketService::callRemote(const QByteArray& frame) {
         return;
     if (!connected())
         return enqueue(queue_, frame);
-    if (!afterLogin_.empty() && !isLogin(frame))
+    const bool waitsForTheLogin = stage_ == SocketStage::AWAITING_LOGIN || stage_ == SocketStage::LOGIN_REFUSED;
+    if (waitsForTheLogin && !isLogin(frame))
         return enqueue(afterLogin_, frame);
+    write(frame);
+}
+
+void SocketService::write(const QByteArray& frame) {
     socket_.write(frame);
-    if (isBeat(frame))
+    if (isLogin(frame)) {
+        stage_ = SocketStage::AWAITING_LOGIN;
+        loginAlarm_.setIn(LOGIN_LIMIT);
+    } else if (isBeat(frame)) {
         watchSilenceAfterBeat();
+    }
 }
 
 void SocketService::onConnected() {
     connectAlarm_.cancel();
-    if (outage)
-        outage->wasAccepted = true;
-    loginAlarm_.setIn(LOGIN_LIMIT);
+    stage_ = SocketStage::OPEN;
     dispatch(SocketEvent{SocketEvent::SUCCESS});
     beginWithTheLogin();
 }
 
 void SocketService::beginWithTheLogin() {
     std::vector<QByteArray> waiting = std::exchange(queue_, {});
-    const auto login = std::ranges::find_if(waiting, isLogin);
-    if (login != waiting.end() && connected()) {
-        socket_.write(*login);
-        waiting.erase(login);
-        afterLogin_ = std::move(waiting);
-        return;
-    }
+    if (const auto login = std::ranges::find_if(waiting, isLogin); login != waiting.end())
+        std::rotate(waiting.begin(), login, std::next(login));
     for (const QByteArray& frame : waiting)
         callRemote(frame);
 }
 
 void SocketService::onLoginAccepted() {
     loginAlarm_.cancel();
-    // Not at the TCP connect, nor at once: a server that accepts the login and then drops it would be retried for ever.
-    standingAlarm_.setIn(STANDING_TIME);
+    stage_ = SocketStage::LOGGED_IN;
     for (const QByteArray& frame : std::exchange(afterLogin_, {}))
         callRemote(frame);
+}
+
+void SocketService::onLoginRefused() {
+    if (stage_ != SocketStage::AWAITING_LOGIN)
+        return;
+    loginAlarm_.cancel();
+    stage_ = SocketStage::LOGIN_REFUSED;
 }
 
 void SocketService::watchSilenceAfterBeat() {
@@ -176,7 +189,6 @@ void SocketService::stopWatching() {
     silenceAlarm_.cancel();
     connectAlarm_.cancel();
     loginAlarm_.cancel();
-    standingAlarm_.cancel();
 }
 
 void SocketService::onData(const QByteArray& chunk) {

@@ -17,7 +17,9 @@ public:
     void connect(const QString& host, int port) override;
     void disConnect() override;
     void retryAfter(Seconds delay, Callback<> retry) override;
+    void failAt(std::optional<Clock::Duration> time) override;
     [[nodiscard]] bool connected() const override;
+    [[nodiscard]] SocketStage stage() const override { return stage_; }
     [[nodiscard]] QByteArray encode(PackCmdInVO& record) override;
     void callRemote(const QByteArray& frame) override;
 
@@ -29,8 +31,10 @@ private:
     void onClose();
     void onIOError(const QString& reason);
     void onLoginAccepted();
+    void onLoginRefused();
     /// Writes the login first; what waited for the connection follows the login's reply.
     void beginWithTheLogin();
+    void write(const QByteArray& frame);
     void watchSilenceAfterBeat();
     /// Closes the connection and reports it lost, as the system reports a broken one.
     void dropConnection(const QString& reason);
@@ -38,6 +42,7 @@ private:
 
     Inject<IPacker> packer{this};
     TcpSocket socket_;
+    SocketStage stage_ = SocketStage::NONE;
     /// What waits for the connection.
     std::vector<QByteArray> queue_;
     /// What waits on the connection for the login's reply.
@@ -56,12 +61,11 @@ private:
     }};
     /// A connect that the network swallows would otherwise wait for the system's own limit, minutes.
     Alarm connectAlarm_{[this] { dropConnection("the server has not accepted the connection within 5 s"); }};
-    /// From the connect until the server answers the login.
+    /// From the login until the server answers it.
     Alarm loginAlarm_{[this] { dropConnection("the server has not answered the login within 25 s"); }};
-    /// From the accepted login until the class counts as standing again.
-    Alarm standingAlarm_{[this] {
-        conect_times = 0;
-        outage.reset();
+    Alarm deadlineAlarm_{[this] {
+        forgetRetry();
+        dropConnection("the class has not got back in by its deadline");
     }};
 };
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/time/Clock.h"
+#include "platform/wiring/Actor.h"
+
+#include <optional>
+
+namespace velquo {
+
+class ISocketService;
+enum class SocketStage;
+
+/// How the server met an attempt to get the class back.
+enum class ServerAnswer { REFUSED, DROPPED };
+
+/// A lost class, from its loss until it is in its room again: when that began, how long the class had stood in its
+/// room before, the attempts to get it back and how the server met the last of them, and when the alert is due.
+struct Outage {
+    /// The alert that the connection is lost comes no later than this after the class was last in its room.
+    static constexpr Seconds LONGEST = 2min;
+    /// A server that listens again within this time of the loss has the class back.
+    static constexpr Seconds RECOVERY_WINDOW = 90s;
+
+    /// The wait after the first failed attempt, which doubles with each further one.
+    static constexpr Seconds FIRST_WAIT = 0.5s;
+    /// The longest wait after an attempt that did not reach the server: a server that listens again finds the class
+    /// back within it.
+    static constexpr Seconds LONGEST_WAIT = 4s;
+    /// The longest wait after an attempt that the server accepted and then dropped: a server that cannot keep a class
+    /// gets fewer and fewer attempts, and a class of clients must not hold it down.
+    static constexpr Seconds LONGEST_WAIT_AFTER_A_DROP = 10s;
+    /// Each wait is shortened by up to this share, by chance, so that a class that lost its server together does not
+    /// come back in the same instant.
+    static constexpr double SPREAD = 0.2;
+
+    /// What an attempt to a server that listens takes to have the class in its room: a connect, which gives up after
+    /// 5 s, the login and room entry.
+    static constexpr Seconds GETTING_IN = 5s;
+    /// When the alert is due after the class was last in its room: the attempt that follows the end of the window,
+    /// after the longest wait, still has the time to get in.
+    static constexpr Seconds ALERT_AFTER = RECOVERY_WINDOW + LONGEST_WAIT + GETTING_IN;
+    static_assert(ALERT_AFTER <= LONGEST);
+
+    /// A class that stood in its room this long before it was lost is tried again at once, and its waits begin again
+    /// from the shortest. After a shorter stand they go on growing, so that a server that drops each class as soon as
+    /// it is in gets no more attempts than one that never lets it in.
+    static constexpr Seconds STEADY_STAND = 5s;
+
+    /// An outage that begins at `now`. `previous` is the outage that the class last came back from, if any, and
+    /// `stood` how long the class was in its room since; none where it has not been in it.
+    [[nodiscard]] static Outage beginning(Clock::Duration now, const std::optional<Outage>& previous,
+                                          std::optional<Seconds> stood);
+
+    /// The wait before the next attempt, which it counts.
+    [[nodiscard]] Seconds nextWait(double chance);
+    /// How many of `rounds` even rounds up to the alert have passed by `now`: all of them once the alert is due.
+    [[nodiscard]] int roundsPassed(Clock::Duration now, int rounds) const;
+
+    Clock::Duration began{};
+    /// How long the class had been in its room when it was lost; none where it had not got in.
+    std::optional<Seconds> stood;
+    int attempts = 0;
+    ServerAnswer lastAnswer = ServerAnswer::REFUSED;
+    Clock::Duration alertDue{};
+};
+
+/// The wait before attempt `attempt` of an outage, counting from 0; the first comes at once, for a server that has
+/// closed one connection and goes on listening.
+[[nodiscard]] Seconds retryDelay(int attempt, ServerAnswer lastAnswer, double chance);
+
+/// How a server met a connection that was lost at `stage`.
+[[nodiscard]] ServerAnswer answerOf(SocketStage stage);
+
+/// The one owner of the class's outages. The commands of a lost connection and of a room entry report to it, and it
+/// keeps the socket service's count of rounds and its deadline in step with the outage.
+class OutageModel : public Actor {
+public:
+    /// The outage that the class is in; none while it is in its room, and before it first tried to get in.
+    [[nodiscard]] const std::optional<Outage>& outage() const { return outage_; }
+
+    /// Takes in a connection that has just failed or been closed: begins an outage where the class was in its room
+    /// or has never been, notes how the server met the attempt, and counts the rounds that have passed.
+    void lost();
+    /// The wait before the next attempt of the outage, which it counts.
+    [[nodiscard]] Seconds nextWait();
+    /// The class is in its room: a later loss is a new outage.
+    void entered();
+    /// For the next class.
+    void reset();
+
+private:
+    void begin(Clock::Duration now);
+
+    Inject<ISocketService> socketService{this};
+    std::optional<Outage> outage_;
+    /// The outage that the class came back from last.
+    std::optional<Outage> previous_;
+    /// When the class last got into its room, while it is there.
+    std::optional<Clock::Duration> inRoomSince_;
+};
+
+} // namespace velquo
