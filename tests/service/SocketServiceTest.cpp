@@ -3,6 +3,7 @@
 #include "platform/events/TurnBudget.h"
 #include "platform/time/Clock.h"
 #include "rehearsal/StandInServer.h"
+#include "service/socket/ISocketService.h"
 #include "service/socket/SocketEvent.h"
 #include "support/ProtocolRig.h"
 #include "support/Waiting.h"
@@ -151,6 +152,62 @@ TEST_F(Socket, ALoginThatCannotBeEncodedIsNotSentInPart) {
     client.send(std::move(login));
     client.sendWord(1);
     EXPECT_THAT(arrived(), ElementsAre(1));
+}
+
+TEST_F(Socket, WhatIsSentWhileTheLoginAwaitsItsReplyWaitsForIt) {
+    for (const bool isAccepted : {true, false}) {
+        SCOPED_TRACE(isAccepted ? "accepted" : "refused");
+        const std::size_t before = server.received().size();
+        connect();
+        client.send(PackMeetingCmd_1{});
+        ASSERT_TRUE(waitUntil([&] { return server.received().size() > before; }));
+        EXPECT_EQ(client.socket().stage(), SocketStage::AWAITING_LOGIN);
+        client.sendWord(1);
+        settle();
+        EXPECT_EQ(server.received().size(), before + 1);
+
+        server.send(isAccepted ? Message::reply(LOGIN, QByteArray(33, '\0')) : Message::error(LOGIN, -100001));
+        const SocketStage answered = isAccepted ? SocketStage::LOGGED_IN : SocketStage::LOGIN_REFUSED;
+        ASSERT_TRUE(waitUntil([&] { return client.socket().stage() == answered; }));
+        client.sendWord(2);
+        settle();
+        EXPECT_EQ(server.received().size(), before + (isAccepted ? 3 : 1));
+    }
+}
+
+TEST_F(Socket, ADeadlineEndsWhateverIsUnderWayWithOneError) {
+    Clock::freeze();
+    const std::shared_ptr<void> thawClock{nullptr, [](void*) { Clock::reset(); }};
+    const auto in = [](Seconds delay) { return Clock::sinceStart() + toClockDuration(delay); };
+    ISocketService& socket = client.socket();
+
+    connectAndWait();
+    client.send(PackMeetingCmd_1{});
+    socket.failAt(in(1s));
+    Clock::advance(0.9s);
+    settle();
+    EXPECT_EQ(client.errors, 0);
+    Clock::advance(0.1s);
+    EXPECT_EQ(client.errors, 1);
+    EXPECT_FALSE(socket.connected());
+
+    bool hasRetried = false;
+    socket.retryAfter(10s, [&] { hasRetried = true; });
+    socket.failAt(in(2s));
+    Clock::advance(2s);
+    EXPECT_EQ(client.errors, 2);
+    Clock::advance(10s);
+    EXPECT_FALSE(hasRetried);
+
+    // Lifted, or forgotten at the end of the class, it ends nothing.
+    connectAndWait();
+    socket.failAt(in(1s));
+    socket.failAt(std::nullopt);
+    socket.failAt(in(1s));
+    socket.disConnect();
+    Clock::advance(2s);
+    settle();
+    EXPECT_EQ(client.errors, 2);
 }
 
 TEST_F(Socket, ANewConnectionForgetsHalfAFrame) {

@@ -52,6 +52,30 @@ TEST(RetryDelay, GrowsFromHalfASecondToItsLongestAndIsSpreadByUpToAFifth) {
     }
 }
 
+TEST(OutageTest, AStandOfFiveSecondsStartsTheWaitsAgainAndTheRoundsRunUpToTheAlert) {
+    Outage previous{.attempts = 9, .lastAnswer = ServerAnswer::DROPPED};
+    struct Case {
+        std::optional<Seconds> stood;
+        int attempts;
+    };
+    for (const auto& [stood, attempts] : {Case{std::nullopt, 0}, {0s, 9}, {4.9s, 9}, {5s, 0}, {600s, 0}}) {
+        SCOPED_TRACE(stood ? stood->count() : -1);
+        Outage outage = Outage::beginning(1s, previous, stood);
+        EXPECT_EQ(outage.attempts, attempts);
+        EXPECT_EQ(outage.nextWait(0), attempts == 0 ? 0s : Outage::LONGEST_WAIT_AFTER_A_DROP);
+    }
+
+    const Outage outage = Outage::beginning(0s, std::nullopt, 10s);
+    EXPECT_GE(outage.alertDue, toClockDuration(Outage::RECOVERY_WINDOW + Outage::LONGEST_WAIT));
+    EXPECT_LE(outage.alertDue, toClockDuration(Outage::LONGEST));
+    const auto at = [&](double share) { return toClockDuration(share * Seconds(outage.alertDue)); };
+    EXPECT_EQ(outage.roundsPassed(at(0), 3), 0);
+    EXPECT_EQ(outage.roundsPassed(at(0.34), 3), 1);
+    EXPECT_EQ(outage.roundsPassed(at(0.99), 3), 2);
+    EXPECT_EQ(outage.roundsPassed(at(1), 3), 3);
+    EXPECT_EQ(outage.roundsPassed(at(2), 3), 3);
+}
+
 class ConnectionLossTest : public ClassroomTest {
 protected:
     explicit ConnectionLossTest(const Launch& device = {}) {
@@ -109,6 +133,21 @@ protected:
     /// The class is back when a room entry has ended on a live connection since the test began to count.
     [[nodiscard]] bool isBack() const { return entries->size() > entriesBefore && model<ISocketService>().connected(); }
 
+    /// Stops the server for `downtime` on the client's clock, calls `whileDown` at its end, and gives the time from the
+    /// server's listening again to the class's being back; none where the alert came first.
+    std::optional<Seconds> backAfterAnOutageOf(Seconds downtime, const std::function<void()>& whileDown = [] {}) {
+        server.stop();
+        entriesBefore = entries->size();
+        const auto isOver = [&] { return lossAlerts > 0 || isBack(); };
+        EXPECT_FALSE(passTime(downtime, isOver, 0.1s));
+        whileDown();
+        server.listen();
+        const auto back = timeUntil(isOver, 30s);
+        if (lossAlerts > 0)
+            return std::nullopt;
+        return back;
+    }
+
     /// The server closes the next connections as soon as it has accepted them.
     void closeNext(int count) {
         server.onConnect = [count](auto& client) mutable {
@@ -156,23 +195,80 @@ TEST_F(ConnectionLossTest, AServerThatListensAgainWithinNinetySecondsHasTheClass
     for (const Seconds downtime : {1s, 3s, 8s, 25s, 47s, 90s}) {
         SCOPED_TRACE(downtime.count());
         const int joined = 30 + static_cast<int>(downtime.count());
-        server.stop();
-        classroom.join({.id = joined});
-        entriesBefore = entries->size();
-        EXPECT_FALSE(passTime(downtime, [&] { return lossAlerts > 0 || isBack(); }, 0.1s));
-        EXPECT_TRUE(showsReconnecting());
-        savePicture("reconnecting-1");
-        server.listen();
-        const auto back = timeUntil([&] { return lossAlerts > 0 || isBack(); }, 30s);
+        const auto back = backAfterAnOutageOf(downtime, [&] {
+            classroom.join({.id = joined});
+            EXPECT_TRUE(showsReconnecting());
+            savePicture("reconnecting-1");
+        });
         ASSERT_TRUE(back.has_value());
         EXPECT_LE(back->count(), 5);
-        EXPECT_EQ(lossAlerts, 0);
         EXPECT_TRUE(isBack());
         EXPECT_FALSE(showsReconnecting());
         sync();
         EXPECT_NE(model<IUserModel>().getUser(joined), nullptr);
         letTheClassStand();
     }
+}
+
+/// Outages one after another in one class with the heartbeat on, and a few seconds of class between them, as while a
+/// school's servers are restarted.
+struct OutagesInARowTest : ConnectionLossTest, testing::WithParamInterface<std::vector<int>> {
+    OutagesInARowTest() {
+        configure("heartBeat", "1");
+        configure("heartBeatTime", "5000");
+    }
+};
+
+TEST_P(OutagesInARowTest, EachHasTheClassBackWithinFiveSecondsAndNoneEndsIt) {
+    enter();
+    for (const int downtime : GetParam()) {
+        SCOPED_TRACE(downtime);
+        const auto back = backAfterAnOutageOf(Seconds(downtime));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_LE(back->count(), 5);
+        sync();
+        passTime(3s);
+    }
+    EXPECT_EQ(lossAlerts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OutagesInARowTest,
+                         testing::Values(std::vector{3, 8, 15, 25, 40}, std::vector{1, 60, 85}));
+
+TEST_F(ConnectionLossTest, ACutSoonAfterALongOutageIsTriedAgainAtOnce) {
+    enter();
+    ASSERT_TRUE(backAfterAnOutageOf(70s).has_value());
+    sync();
+    passTime(25s);
+    entriesBefore = entries->size();
+    const int attemptsBefore = attempts;
+    // In real time: the one attempt comes at once.
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return isBack() || lossAlerts > 0; }));
+    EXPECT_TRUE(isBack());
+    EXPECT_EQ(attempts, attemptsBefore + 1);
+    EXPECT_EQ(lossAlerts, 0);
+}
+
+TEST_F(ConnectionLossTest, AServerThatDropsEachClassAsSoonAsItIsInGetsFewerAndFewerLoginsAndNoAlert) {
+    constexpr MessageId LOGIN{1, 1};
+    constexpr MessageId ROOM_LIST{2, 4};
+    enter();
+    server.on(ROOM_LIST, [answer = server.handlerOf(ROOM_LIST)](auto& sender, const auto& request) {
+        answer(sender, request);
+        sender.drop();
+    });
+    const std::size_t loginsBefore = server.received(LOGIN).size();
+    entriesBefore = entries->size();
+    server.dropClients();
+    passTime(30s, [] { return false; }, 0.1s);
+    const std::size_t logins = server.received(LOGIN).size() - loginsBefore;
+    EXPECT_LE(logins, 15);
+    EXPECT_GE(logins, 5);
+    EXPECT_GE(entries->size() - entriesBefore, logins - 1);
+    // Each time it got in, the class had recovered.
+    passTime(120s, [&] { return lossAlerts > 0; });
+    EXPECT_EQ(lossAlerts, 0);
 }
 
 struct LargeScreenLossTest : ConnectionLossTest {
@@ -293,6 +389,55 @@ TEST_F(ConnectionLossTest, AServerThatNeverKeepsAClassEndsInTheAlertNinetyToAHun
     server.dropClients();
     expectTheAlertAfter(90s, 120s);
 }
+
+/// How a server fails the class for a while.
+enum class Failing { REFUSES, NEVER_ANSWERS_THE_LOGIN, ANSWERS_THE_LOGIN_AND_DROPS };
+
+/// A server that fails the class in one way after another, each for some seconds on the client's clock, the last for
+/// ever.
+struct FailingServerTest : ConnectionLossTest, testing::WithParamInterface<std::vector<std::pair<Failing, int>>> {
+    void failAs(Failing failing) {
+        if (failing == Failing::REFUSES)
+            return server.stop();
+        if (!server.listening())
+            server.listen();
+        server.on(LOGIN, [this, failing, answer = loginAnswer](auto& sender, const auto& login) {
+            // A swallowed login is nothing to wait for.
+            if (failing == Failing::NEVER_ANSWERS_THE_LOGIN)
+                return void(isLoggingIn = false);
+            answer(sender, login);
+            sender.drop();
+        });
+    }
+
+    static constexpr MessageId LOGIN{1, 1};
+    const rehearsal::StandInServer::Handler loginAnswer = server.handlerOf(LOGIN);
+};
+
+TEST_P(FailingServerTest, TheAlertComesNinetyToAHundredAndTwentySecondsAfterTheLoss) {
+    enter();
+    const auto lost = Clock::sinceStart();
+    for (const auto& [failing, seconds] : GetParam()) {
+        const bool isFirst = Clock::sinceStart() == lost;
+        failAs(failing);
+        if (isFirst && failing != Failing::REFUSES)
+            server.dropClients();
+        passTime(Seconds(seconds), [&] { return lossAlerts > 0; }, 0.1s);
+    }
+    const Seconds passed = Clock::sinceStart() - lost;
+    expectTheAlertAfter(90s - passed, 120s - passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schedules, FailingServerTest,
+    testing::Values(std::vector{std::pair{Failing::REFUSES, 64}, {Failing::NEVER_ANSWERS_THE_LOGIN, 0}},
+                    std::vector{std::pair{Failing::REFUSES, 20},
+                                {Failing::NEVER_ANSWERS_THE_LOGIN, 30},
+                                {Failing::ANSWERS_THE_LOGIN_AND_DROPS, 0}},
+                    std::vector{std::pair{Failing::ANSWERS_THE_LOGIN_AND_DROPS, 40},
+                                {Failing::REFUSES, 30},
+                                {Failing::NEVER_ANSWERS_THE_LOGIN, 0}},
+                    std::vector{std::pair{Failing::NEVER_ANSWERS_THE_LOGIN, 50}, {Failing::REFUSES, 0}}));
 
 TEST_F(ConnectionLossTest, ALogoutDropsTheRetryThatWaits) {
     enter();
