@@ -6,6 +6,7 @@
 #include "service/socket/ISocketService.h"
 #include "service/socket/SocketEvent.h"
 #include "session/alert/AlertEvent.h"
+#include "session/entry/EntryEvents.h"
 #include "support/ClassroomTest.h"
 #include "support/DroppedPackets.h"
 #include "view/popup/PopupEvents.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace velquo::bench {
 namespace {
@@ -23,16 +25,18 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr MessageId LOGIN{1, 1};
 
+constexpr auto NEVER = [] { return false; };
+
 /// The whole client in a class whose classroom server goes away, and how soon the class is back.
 class Outage : public ClassroomTest {
 public:
-    /// With a beat every second, beats wait while the class is out of reach.
-    enum class Beats { OFF, EVERY_SECOND };
+    /// With beats on, beats wait while the class is out of reach.
+    enum class Beats { OFF, EVERY_SECOND, EVERY_FIVE_SECONDS };
 
     explicit Outage(Beats beats = Beats::OFF) {
-        if (beats == Beats::EVERY_SECOND) {
+        if (beats != Beats::OFF) {
             configure("heartBeat", "1");
-            configure("heartBeatTime", "1000");
+            configure("heartBeatTime", beats == Beats::EVERY_SECOND ? "1000" : "5000");
         }
         boot();
         bus().addEventListener(PackMeetingToServerEvent::CONNECT, [this] {
@@ -43,13 +47,15 @@ public:
             bus().addEventListener(outcome, [this] { isConnecting_ = false; }, {.priority = 1});
         for (const EventType loss : {SocketEvent::CLOSE, SocketEvent::ERROR})
             bus().addEventListener(loss, [this] { ++losses_; });
-        bus().addEventListener(PopupViewEvent::CLOSE_LOADING, [this] { ++entries_; });
+        bus().addEventListener(RoomEnteredEvent::ENTERED, [this] { ++entries_; });
         bus().addEventListener(PopupViewEvent::OPEN_LOADING, [this] { ++notes_; });
         bus().addEventListener(NetConnectEvent::ERROR, [this] { ++mediaFailures_; });
         bus().addEventListener(AlertEvent::OPEN, [this](AlertEvent& alert) {
             ++alerts_;
-            if (alert.vo.type == AlertKind::SERVER_DOZE && alert.vo.name.isEmpty())
+            if (alert.vo.type == AlertKind::SERVER_DOZE && alert.vo.name.isEmpty()) {
                 lossAlertAt_ = Clock::sinceStart();
+                ++lossAlerts_;
+            }
         });
         enter();
     }
@@ -62,11 +68,33 @@ public:
         if (step(downtime, hasGivenUp()))
             return std::nullopt;
         server.listen();
-        const auto listening = Clock::sinceStart();
-        const auto back = isBack();
-        if (!step(130s, [&] { return back() || hasGivenUp()(); }) || hasGivenUp()())
+        return timeUntil(isBack());
+    }
+
+    /// Outages of these lengths in turn, with 5 s of class by the client's clock between them once the class is back,
+    /// and the server answering: for each outage the time that `classBackAfter` gives, up to the first that the class
+    /// did not come back from.
+    std::vector<std::optional<Seconds>> outagesInARow(std::span<const int> downtimes) {
+        std::vector<std::optional<Seconds>> backTimes;
+        for (const int downtime : downtimes) {
+            backTimes.push_back(classBackAfter(Seconds(downtime)));
+            if (!backTimes.back())
+                break;
+            step(5s, NEVER);
+            sync();
+        }
+        return backTimes;
+    }
+
+    /// The server is away for 70 s, and 25 s after the class is back it cuts the connection and goes on listening: on
+    /// the client's clock, from the cut to the end of the room entry, or none when the alert comes first.
+    std::optional<Seconds> classBackAfterACutSoonAfterALongOutage() {
+        if (!classBackAfter(70s))
             return std::nullopt;
-        return Clock::sinceStart() - listening;
+        step(25s, NEVER);
+        const auto back = isBack();
+        server.dropClients();
+        return timeUntil(back);
     }
 
     /// On the client's clock, from the loss of a server that never listens again to the connection-lost alert, or
@@ -95,7 +123,7 @@ public:
     int connectionsNotStartingWithTheLogin() {
         for (const Seconds downtime : {1s, 8s}) {
             server.stop();
-            step(downtime, [] { return false; });
+            step(downtime, NEVER);
             server.listen();
             step(30s, isBack());
         }
@@ -112,7 +140,7 @@ public:
         nginx.stop();
         (void)waitUntil([&] { return mediaFailures_ >= 2; });
         const int mediaFailures = mediaFailures_;
-        step(40s, [] { return false; });
+        step(40s, NEVER);
         return (connects_ - connects) + (notes_ - notes) + (alerts_ - alerts) + (mediaFailures_ - mediaFailures);
     }
 
@@ -143,8 +171,18 @@ public:
         return Stopwatch::now() - start;
     }
 
+    [[nodiscard]] int lossAlerts() const { return lossAlerts_; }
+
 private:
     void TestBody() override {}
+
+    /// On the client's clock, from now until `back`, or none when the alert comes first or nothing within 130 s.
+    std::optional<Seconds> timeUntil(const std::function<bool()>& back) {
+        const auto start = Clock::sinceStart();
+        if (!step(130s, [&] { return back() || hasGivenUp()(); }) || hasGivenUp()())
+            return std::nullopt;
+        return Clock::sinceStart() - start;
+    }
 
     /// From `since` to the connection-lost alert, on the client's clock.
     double secondsUntilTheAlert(Clock::Duration since) {
@@ -185,8 +223,11 @@ private:
     int notes_ = 0;
     int alerts_ = 0;
     int mediaFailures_ = 0;
+    int lossAlerts_ = 0;
     std::optional<Clock::Duration> lossAlertAt_;
 };
+
+constexpr std::array OUTAGES{1, 3, 8, 15, 25, 40, 60, 90};
 
 /// The slowest of three classes, since each waits a random part of its waits.
 void restartedServer(benchmark::State& state) {
@@ -239,7 +280,29 @@ void deadConnection(benchmark::State& state) {
     }
 }
 
-constexpr std::array OUTAGES{1, 3, 8, 15, 25, 40, 60, 90};
+/// The outages of `restartedServer` in one class, with a beat every 5 s; the log has each outage's return, as in
+/// after_08s for the outage of 8 s, infinite for one that ended in the alert.
+void outagesInARow(benchmark::State& state) {
+    for (auto _ : state) {
+        Outage outage{Outage::Beats::EVERY_FIVE_SECONDS};
+        const auto backTimes = outage.outagesInARow(OUTAGES);
+        double slowest = 0;
+        for (std::size_t i = 0; i < backTimes.size(); ++i) {
+            const double back = backTimes[i] ? backTimes[i]->count() : INFINITY;
+            state.counters[QString("after_%1s").arg(OUTAGES.at(i), 2, 10, QChar('0')).toStdString()] = back;
+            slowest = std::max(slowest, back);
+        }
+        state.counters["back_s"] = slowest;
+        state.counters["alerts"] = outage.lossAlerts();
+    }
+}
+
+void cutAfterALongOutage(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto back = Outage{}.classBackAfterACutSoonAfterALongOutage();
+        state.counters["back_s"] = back ? back->count() : INFINITY;
+    }
+}
 
 void sweepOutages(benchmark::internal::Benchmark* benchmark) {
     for (const int downtime : OUTAGES)
@@ -253,11 +316,14 @@ BENCHMARK(firstFrames)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(endedClass)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(cutConnection)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(deadConnection)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(outagesInARow)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(cutAfterALongOutage)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
 std::vector<Figure> figures(const Results& results) {
     std::vector<double> backTimes;
+    backTimes.reserve(OUTAGES.size());
     for (const int downtime : OUTAGES)
         backTimes.push_back(results.counter("restartedServer/" + std::to_string(downtime), "back_s"));
     const double neverReturns = results.counter("serverThatNeverReturns", "alert_s");
@@ -284,6 +350,12 @@ std::vector<Figure> figures(const Results& results) {
          "s"},
         {"A dead connection noticed, the client sending heartbeats", results.counter("deadConnection/1", "noticed_s"),
          AT_MOST, 60, "s"},
+        {"Outages of 1 to 90 s in a row in one class: the class back after the server listens again, the slowest",
+         results.counter("outagesInARow", "back_s"), AT_MOST, 5, "s"},
+        {"Outages of 1 to 90 s in a row in one class: connection-lost alerts",
+         results.counter("outagesInARow", "alerts"), AT_MOST, 0},
+        {"A cut 25 s after an outage of 70 s: the class back after", results.counter("cutAfterALongOutage", "back_s"),
+         AT_MOST, 5, "s"},
     };
 }
 
