@@ -37,6 +37,16 @@ double highestOf(const std::vector<double>& values) {
     return highest;
 }
 
+double lowestOf(const std::vector<double>& values) {
+    double lowest = INFINITY;
+    for (const double value : values) {
+        if (std::isnan(value))
+            return value;
+        lowest = std::min(lowest, value);
+    }
+    return lowest;
+}
+
 QString Figure::row() const {
     const bool isMet = bound == AT_MOST ? value <= target : value >= target;
     return concat("| ", what, " | ", std::isnan(value) ? "not measured" : amount(value, unit), " | ", boundSign(bound),

@@ -31,6 +31,8 @@ private:
 
 /// The largest of the values; not measured (NaN) when any of them is not.
 [[nodiscard]] double highestOf(const std::vector<double>& values);
+/// The smallest of the values, or NaN as `highestOf`.
+[[nodiscard]] double lowestOf(const std::vector<double>& values);
 
 enum Bound { AT_MOST, AT_LEAST };
 
