@@ -46,8 +46,6 @@ struct Ending {
     QString outcome;
     Shown android;
     Shown ios;
-    /// Whether the class is over. One that has not begun yet is waited for.
-    bool isOver = true;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) {
@@ -87,7 +85,7 @@ const Ending ENDINGS[] = {
      .android = {.lines = {100002}, .buttons = "2"}, .ios = {.lines = {100002}, .buttons = "2"}},
     {.name = "NotReady", .cause = error(SESSION_IS_NOT_READY), .kind = REPEAT, .title = 0,
      .closeBox = true, .state = "media sound", .outcome = "logout",
-     .android = {.lines = {1000011}, .buttons = "2 4"}, .ios = {.lines = {1000011}, .buttons = "32"}, .isOver = false},
+     .android = {.lines = {1000011}, .buttons = "2 4"}, .ios = {.lines = {1000011}, .buttons = "32"}},
     {.name = "AnotherLogin", .cause = error(SESSION_USER_ANOTHER_LOGIN), .kind = REPEAT, .title = 562,
      .closeBox = true, .state = "", .outcome = "logout",
      .android = {.lines = {100005}, .buttons = "2"}, .ios = {.lines = {100005}, .buttons = "2"}},
@@ -130,6 +128,8 @@ QString linesOf(const QList<int>& textIds) {
 
 class SessionEndTest : public ClassroomTest {
 protected:
+    static constexpr MessageId LOGIN{1, 1};
+
     void enterOn(DeviceSystem device) {
         enter({.system = device});
         meeting().msg_sessionClose = "http://pages.test/closed";
@@ -160,13 +160,24 @@ protected:
             [&] { return !media.hasConnected(StreamConst::audioFMS) && !media.hasConnected(StreamConst::videoFMS); }));
         settle();
         const std::size_t lostConnections = mediaFailures.size();
-        for (int second = 0; second < 40; ++second) {
-            advance(1s);
-            settle();
-        }
+        passTime(40s);
         return concat(connects.size(), " connects, ", notes.size(), " notes, ", alerts.size(), " alerts, ",
                       mediaFailures.size() - lostConnections, " media attempts");
     }
+
+    /// Steps the clock a second at a time, and lets each step's connects finish.
+    void passTime(Seconds time) {
+        for (Seconds passed = 0s; passed < time; passed += 1s)
+            advance(1s);
+    }
+
+    /// The classroom server drops the entered class, and answers the login of each retry with `code`.
+    void cutAndAnswerTheRetryWith(ErrorConstants code) {
+        server.on(LOGIN, [code](auto& sender, const auto&) { sender.send(Message::error(LOGIN, codeOf(code))); });
+        server.dropClients();
+    }
+
+    [[nodiscard]] bool showsReconnecting() const { return shownTexts(*stage).contains(LanguageUtil::getText(520)); }
 
     QString outcome() const {
         return system.browsed.join(u' ')
@@ -201,10 +212,8 @@ TEST_P(EndingTest, ClosesWhatItMustAsksTheUserAndStartsNoRetry) {
         buttons.append(toText(button.type));
     EXPECT_EQ(buttons.join(u' '), shown.buttons);
 
-    if (ending.isOver) {
-        EXPECT_EQ(afterTheServersHaveGone(), "0 connects, 0 notes, 0 alerts, 0 media attempts");
-        EXPECT_FALSE(shownTexts(*stage).contains(LanguageUtil::getText(520)));
-    }
+    EXPECT_EQ(afterTheServersHaveGone(), "0 connects, 0 notes, 0 alerts, 0 media attempts");
+    EXPECT_FALSE(showsReconnecting());
     alert.typeArr.front().callBack();
     advance(30s);
     EXPECT_EQ(outcome(), buttons.front() == "32" ? "" : ending.outcome);
@@ -235,6 +244,25 @@ TEST_F(SessionEndTest, AServerThatHangsUpOnAClosedSessionIsNotCalledBack) {
     enter();
     server.dropClients();
     EXPECT_TRUE(waitUntil([&] { return logins.size() == 2; })) << "the next class is retried again";
+}
+
+TEST_F(SessionEndTest, NotReadyOnARetryTakesTheNoteDownAndNoMediaAlertTakesItsPlace) {
+    enter();
+    auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    nginx.stop();
+    const auto& media = model<IStreamService>();
+    ASSERT_TRUE(waitUntil(
+        [&] { return !media.hasConnected(StreamConst::audioFMS) && !media.hasConnected(StreamConst::videoFMS); }));
+    cutAndAnswerTheRetryWith(SESSION_IS_NOT_READY);
+    ASSERT_TRUE(waitUntil([&] { return !alerts.empty(); }));
+    EXPECT_FALSE(showsReconnecting());
+
+    passTime(60s);
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(shownTexts(*stage).contains(LanguageUtil::getText(1000011)));
+    EXPECT_FALSE(showsReconnecting());
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_NE(media.getNc(StreamConst::audioFMS), nullptr);
 }
 
 TEST_F(SessionEndTest, OtherCodesAreOnlyLogged) {

@@ -26,8 +26,8 @@ public:
     [[nodiscard]] virtual bool videoPushSuccessed() const = 0;
     virtual void setVideoPushSuccessed(bool value) = 0;
 
-    /// The class has ended, in whatever way: nothing brings it back, neither a lost socket nor a lost media
-    /// connection.
+    /// The class has ended, in whatever way, or has not begun yet: nothing brings it back, neither a lost socket nor a
+    /// lost media connection, and only a logout leads on.
     [[nodiscard]] virtual bool sessionClosed() const = 0;
     virtual void setSessionClosed(bool value) = 0;
 
