@@ -1,5 +1,6 @@
 #include "app/config/LanguageUtil.h"
 #include "media/connection/IStreamService.h"
+#include "media/connection/StreamService.h"
 #include "media/device/ICamModel.h"
 #include "media/device/IMicMode.h"
 #include "media/room/ReconnectCommands.h"
@@ -16,6 +17,7 @@
 #include "session/setting/ISettingModel.h"
 #include "session/setting/ISystemModel.h"
 #include "support/ClassroomTest.h"
+#include "support/LogCapture.h"
 #include "support/MediaTools.h"
 #include "support/Waiting.h"
 #include "tools/hands/HandUpListPanelEvent.h"
@@ -415,6 +417,36 @@ TEST_F(ClassMediaTest, ARoomEnteredAgainWhileTheMediaServerIsDownGetsItsStreamsO
     ASSERT_TRUE(mediaComesBack());
     EXPECT_TRUE(comesToShow(Qt::green));
     EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
+}
+
+TEST_F(ClassMediaTest, AMediaConnectionThatComesBackAfterTheClassHasEndedIsClosed) {
+    joinLiveTeacher();
+    enter();
+    nginx.stop();
+    ASSERT_TRUE(waitUntil([&] {
+        return !model<IStreamService>().hasConnected(StreamConst::audioFMS) &&
+               !model<IStreamService>().hasConnected(StreamConst::videoFMS);
+    }));
+    const auto& successes = record(NetConnectEvent::SUCCESS);
+    const LogCapture log;
+    // The attempts to connect again reach a server that answers them only after the class has ended.
+    nginx.start();
+    nginx.suspend();
+    advance(StreamService::LONGEST_RECONNECT_DELAY);
+    classroom.notify(MessageType::MSG_CLASS_CLOSE);
+    sync();
+    ASSERT_TRUE(model<ISystemModel>().sessionClosed());
+    nginx.resume();
+
+    ASSERT_TRUE(waitUntil([&] {
+        return log.contains("nc netstatusaudioFMSNetConnection.Connect.Success") &&
+               log.contains("nc netstatusvideoFMSNetConnection.Connect.Success");
+    }));
+    advance(1s);
+    EXPECT_FALSE(model<IStreamService>().hasConnected(StreamConst::audioFMS));
+    EXPECT_FALSE(model<IStreamService>().hasConnected(StreamConst::videoFMS));
+    EXPECT_TRUE(successes.empty());
+    EXPECT_FALSE(isSent(TEACHER, AUDIO) || isSent(TEACHER, VIDEO));
 }
 
 TEST_F(ClassMediaTest, AGroupRoomPlaysAgainEveryVideoAndVoiceThatItPlayedBeforeTheMediaServerRestarted) {
