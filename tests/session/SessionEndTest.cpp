@@ -1,4 +1,5 @@
 #include "app/config/LanguageUtil.h"
+#include "chat/richtext/RichTextInput.h"
 #include "events/packer/PackErrorMessageEvent.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "media/connection/IStreamService.h"
@@ -16,7 +17,9 @@
 #include "support/LogCapture.h"
 #include "support/ShownTexts.h"
 #include "support/Waiting.h"
+#include "view/mview/switches/ButtonUserAudioView.h"
 #include "view/popup/PopupEvents.h"
+#include "view/top/TopButtonView.h"
 
 namespace velquo::test {
 namespace {
@@ -264,6 +267,56 @@ TEST_F(SessionEndTest, NotReadyOnARetryTakesTheNoteDownAndNoMediaAlertTakesItsPl
     EXPECT_EQ(server.connectionCount(), 2);
     EXPECT_NE(media.getNc(StreamConst::audioFMS), nullptr);
 }
+
+struct TapCase {
+    const char* name;
+    ErrorConstants code;
+    bool isOnARetry;
+};
+
+/// The hand and the chat of a class that has ended, after the student has answered its alert with Cancel.
+class TapsAfterTheEndTest : public SessionEndTest, public testing::WithParamInterface<TapCase> {
+protected:
+    static constexpr MessageId HAND{6, 15};
+    static constexpr MessageId CHAT{5, 1};
+
+    void endTheClass() {
+        if (GetParam().isOnARetry)
+            cutAndAnswerTheRetryWith(GetParam().code);
+        else
+            raise(PackErrorMessageEvent{PackErrorMessageEvent::PACK_ERROR_MESSAGE, GetParam().code});
+    }
+};
+
+TEST_P(TapsAfterTheEndTest, ChangeNoControlAndSendNothing) {
+    enter();
+    tap(find<VqChatMessageBtnView>());
+    advance(1s);
+    const auto hand = find<ButtonUserAudioView>();
+    const QString handDown = hand->caption();
+    const auto input = find<RichTextInput>();
+    auto& alerts = record(AlertEvent::OPEN);
+    endTheClass();
+    ASSERT_TRUE(waitUntil([&] { return !alerts.empty(); }));
+    tap(shownText(*stage, LanguageUtil::getText(363)));
+
+    server.forgetReceived();
+    tap(hand);
+    tap(input);
+    type("hello\n");
+    advance(1s);
+    settle();
+    EXPECT_EQ(hand->caption(), handDown);
+    EXPECT_EQ(input->realText(), "hello");
+    EXPECT_TRUE(server.received(HAND).empty());
+    EXPECT_TRUE(server.received(CHAT).empty());
+}
+
+// Both alerts end with Cancel and leave the classroom on the screen; the one in class keeps the socket.
+INSTANTIATE_TEST_SUITE_P(, TapsAfterTheEndTest,
+                         testing::Values(TapCase{"TimeOverOnARetry", SESSION_IS_OUTOFTIME, true},
+                                         TapCase{"OverInClass", ERROR_SESSION_IS_OVER, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SessionEndTest, OtherCodesAreOnlyLogged) {
     enter();
