@@ -11,6 +11,7 @@
 #include "platform/media/threads/Worker.h"
 #include "service/constants/StreamConstants.h"
 #include "session/alert/AlertEvent.h"
+#include "session/entry/EntryEvents.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/IMessageModel.h"
 #include "session/meeting/MessageEvent.h"
@@ -210,6 +211,27 @@ TEST_F(ClassMediaTest, MissingDevicesRaiseTheirAlertsAndSendNothing) {
     EXPECT_EQ(alerts.at(3).vo.depictStr, LanguageUtil::getText(111114));
     EXPECT_THAT(runningVideos(), IsEmpty());
     EXPECT_EQ(sent(), "");
+}
+
+TEST_F(ClassMediaTest, AClassThatComesBackWarnsNoMoreOfTheMissingDevices) {
+    classroom.expected.try_emplace(SELF, onCamera(SELF));
+    boot();
+    const auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    const auto& entries = record(RoomEnteredEvent::ENTERED);
+    const auto warnings = [&] {
+        QStringList texts;
+        for (const AlertEvent& alert : alerts)
+            texts.append(alert.vo.depictStr);
+        return texts;
+    };
+    enter();
+    const QStringList once{LanguageUtil::getText(597), LanguageUtil::getText(111114)};
+    ASSERT_EQ(warnings(), once);
+
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return entries.size() == 2; }));
+    sync();
+    EXPECT_EQ(warnings(), once);
 }
 
 TEST_F(ClassMediaTest, TheTeacherIsSeenAndHeardAtEntryAndCanBeHidden) {
