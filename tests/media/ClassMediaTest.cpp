@@ -1,5 +1,6 @@
 #include "app/config/LanguageUtil.h"
 #include "media/connection/IStreamService.h"
+#include "media/connection/StreamService.h"
 #include "media/device/ICamModel.h"
 #include "media/device/IMicMode.h"
 #include "media/room/ReconnectCommands.h"
@@ -10,12 +11,14 @@
 #include "platform/media/threads/Worker.h"
 #include "service/constants/StreamConstants.h"
 #include "session/alert/AlertEvent.h"
+#include "session/entry/EntryEvents.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/IMessageModel.h"
 #include "session/meeting/MessageEvent.h"
 #include "session/setting/ISettingModel.h"
 #include "session/setting/ISystemModel.h"
 #include "support/ClassroomTest.h"
+#include "support/LogCapture.h"
 #include "support/MediaTools.h"
 #include "support/Waiting.h"
 #include "tools/hands/HandUpListPanelEvent.h"
@@ -208,6 +211,27 @@ TEST_F(ClassMediaTest, MissingDevicesRaiseTheirAlertsAndSendNothing) {
     EXPECT_EQ(alerts.at(3).vo.depictStr, LanguageUtil::getText(111114));
     EXPECT_THAT(runningVideos(), IsEmpty());
     EXPECT_EQ(sent(), "");
+}
+
+TEST_F(ClassMediaTest, AClassThatComesBackWarnsNoMoreOfTheMissingDevices) {
+    classroom.expected.try_emplace(SELF, onCamera(SELF));
+    boot();
+    const auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    const auto& entries = record(RoomEnteredEvent::ENTERED);
+    const auto warnings = [&] {
+        QStringList texts;
+        for (const AlertEvent& alert : alerts)
+            texts.append(alert.vo.depictStr);
+        return texts;
+    };
+    enter();
+    const QStringList once{LanguageUtil::getText(597), LanguageUtil::getText(111114)};
+    ASSERT_EQ(warnings(), once);
+
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return entries.size() == 2; }));
+    sync();
+    EXPECT_EQ(warnings(), once);
 }
 
 TEST_F(ClassMediaTest, TheTeacherIsSeenAndHeardAtEntryAndCanBeHidden) {
@@ -415,6 +439,36 @@ TEST_F(ClassMediaTest, ARoomEnteredAgainWhileTheMediaServerIsDownGetsItsStreamsO
     ASSERT_TRUE(mediaComesBack());
     EXPECT_TRUE(comesToShow(Qt::green));
     EXPECT_TRUE(waitUntil([&] { return loudspeaker.hears(500); }));
+}
+
+TEST_F(ClassMediaTest, AMediaConnectionThatComesBackAfterTheClassHasEndedIsClosed) {
+    joinLiveTeacher();
+    enter();
+    nginx.stop();
+    ASSERT_TRUE(waitUntil([&] {
+        return !model<IStreamService>().hasConnected(StreamConst::audioFMS) &&
+               !model<IStreamService>().hasConnected(StreamConst::videoFMS);
+    }));
+    const auto& successes = record(NetConnectEvent::SUCCESS);
+    const LogCapture log;
+    // The attempts to connect again reach a server that answers them only after the class has ended.
+    nginx.start();
+    nginx.suspend();
+    advance(StreamService::LONGEST_RECONNECT_DELAY);
+    classroom.notify(MessageType::MSG_CLASS_CLOSE);
+    sync();
+    ASSERT_TRUE(model<ISystemModel>().sessionClosed());
+    nginx.resume();
+
+    ASSERT_TRUE(waitUntil([&] {
+        return log.contains("nc netstatusaudioFMSNetConnection.Connect.Success") &&
+               log.contains("nc netstatusvideoFMSNetConnection.Connect.Success");
+    }));
+    advance(1s);
+    EXPECT_FALSE(model<IStreamService>().hasConnected(StreamConst::audioFMS));
+    EXPECT_FALSE(model<IStreamService>().hasConnected(StreamConst::videoFMS));
+    EXPECT_TRUE(successes.empty());
+    EXPECT_FALSE(isSent(TEACHER, AUDIO) || isSent(TEACHER, VIDEO));
 }
 
 TEST_F(ClassMediaTest, AGroupRoomPlaysAgainEveryVideoAndVoiceThatItPlayedBeforeTheMediaServerRestarted) {

@@ -8,6 +8,7 @@
 #include "media/user/UserMediaEvents.h"
 #include "platform/base/Concat.h"
 #include "platform/events/TurnBudget.h"
+#include "session/entry/EntryEvents.h"
 #include "session/group/GroupEvents.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/MessageEvent.h"
@@ -18,6 +19,7 @@
 #include "session/user/UserModelEvents.h"
 #include "support/ClassroomTest.h"
 #include "support/LogCapture.h"
+#include "view/mview/switches/ButtonUserAudioView.h"
 
 namespace velquo::test {
 namespace {
@@ -155,6 +157,33 @@ TEST_F(RoomChangeTest, WhatEndedDuringAnOutageIsClosedAfterIt) {
     EXPECT_THAT(userIdsOf(videos), ElementsAre(SELF, 20));
     EXPECT_THAT(documents, ElementsAre(testing::Field(&FileEvent::fileId, 30)));
     EXPECT_THAT(media, ElementsAre(testing::Field(&MediaEvent::fileId, 31)));
+}
+
+TEST_F(RoomChangeTest, AGroupChangeWhileTheClassComesBackLetsNoTapThroughUntilTheRoomIsEntered) {
+    constexpr MessageId ROOM_LIST{2, 4};
+    constexpr MessageId HAND{6, 15};
+    const auto hand = find<ButtonUserAudioView>();
+    const QString handDown = hand->caption();
+    std::function<void()> answerRoomList;
+    server.on(ROOM_LIST, [&, answer = server.handlerOf(ROOM_LIST)](auto& client, const Message& request) {
+        classroom.regroup({});
+        answerRoomList = [&client, request, answer] { answer(client, request); };
+    });
+    const auto& groupChanges = record(GroupEvent::INIT_GROUP);
+    const auto& entries = record(RoomEnteredEvent::ENTERED);
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return !groupChanges.empty(); }));
+    tap(hand);
+    advance(1s);
+    EXPECT_EQ(hand->caption(), handDown);
+
+    answerRoomList();
+    ASSERT_TRUE(waitUntil([&] { return !entries.empty(); }));
+    EXPECT_TRUE(server.received(HAND).empty());
+    tap(hand);
+    advance(1s);
+    EXPECT_NE(hand->caption(), handDown);
+    server.waitFor(HAND);
 }
 
 TEST_F(RoomChangeTest, InAGroupOnlyTheLeaderIsGivenTheBrushes) {

@@ -1,4 +1,5 @@
 #include "app/config/LanguageUtil.h"
+#include "chat/richtext/RichTextInput.h"
 #include "events/packer/PackErrorMessageEvent.h"
 #include "events/packer/PackMeetingEvents.h"
 #include "media/connection/IStreamService.h"
@@ -16,7 +17,9 @@
 #include "support/LogCapture.h"
 #include "support/ShownTexts.h"
 #include "support/Waiting.h"
+#include "view/mview/switches/ButtonUserAudioView.h"
 #include "view/popup/PopupEvents.h"
+#include "view/top/TopButtonView.h"
 
 namespace velquo::test {
 namespace {
@@ -46,8 +49,6 @@ struct Ending {
     QString outcome;
     Shown android;
     Shown ios;
-    /// Whether the class is over. One that has not begun yet is waited for.
-    bool isOver = true;
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) {
@@ -87,7 +88,7 @@ const Ending ENDINGS[] = {
      .android = {.lines = {100002}, .buttons = "2"}, .ios = {.lines = {100002}, .buttons = "2"}},
     {.name = "NotReady", .cause = error(SESSION_IS_NOT_READY), .kind = REPEAT, .title = 0,
      .closeBox = true, .state = "media sound", .outcome = "logout",
-     .android = {.lines = {1000011}, .buttons = "2 4"}, .ios = {.lines = {1000011}, .buttons = "32"}, .isOver = false},
+     .android = {.lines = {1000011}, .buttons = "2 4"}, .ios = {.lines = {1000011}, .buttons = "32"}},
     {.name = "AnotherLogin", .cause = error(SESSION_USER_ANOTHER_LOGIN), .kind = REPEAT, .title = 562,
      .closeBox = true, .state = "", .outcome = "logout",
      .android = {.lines = {100005}, .buttons = "2"}, .ios = {.lines = {100005}, .buttons = "2"}},
@@ -130,6 +131,8 @@ QString linesOf(const QList<int>& textIds) {
 
 class SessionEndTest : public ClassroomTest {
 protected:
+    static constexpr MessageId LOGIN{1, 1};
+
     void enterOn(DeviceSystem device) {
         enter({.system = device});
         meeting().msg_sessionClose = "http://pages.test/closed";
@@ -160,13 +163,24 @@ protected:
             [&] { return !media.hasConnected(StreamConst::audioFMS) && !media.hasConnected(StreamConst::videoFMS); }));
         settle();
         const std::size_t lostConnections = mediaFailures.size();
-        for (int second = 0; second < 40; ++second) {
-            advance(1s);
-            settle();
-        }
+        passTime(40s);
         return concat(connects.size(), " connects, ", notes.size(), " notes, ", alerts.size(), " alerts, ",
                       mediaFailures.size() - lostConnections, " media attempts");
     }
+
+    /// Steps the clock a second at a time, and lets each step's connects finish.
+    void passTime(Seconds time) {
+        for (Seconds passed = 0s; passed < time; passed += 1s)
+            advance(1s);
+    }
+
+    /// The classroom server drops the entered class, and answers the login of each retry with `code`.
+    void cutAndAnswerTheRetryWith(ErrorConstants code) {
+        server.on(LOGIN, [code](auto& sender, const auto&) { sender.send(Message::error(LOGIN, codeOf(code))); });
+        server.dropClients();
+    }
+
+    [[nodiscard]] bool showsReconnecting() const { return shownTexts(*stage).contains(LanguageUtil::getText(520)); }
 
     QString outcome() const {
         return system.browsed.join(u' ')
@@ -201,10 +215,8 @@ TEST_P(EndingTest, ClosesWhatItMustAsksTheUserAndStartsNoRetry) {
         buttons.append(toText(button.type));
     EXPECT_EQ(buttons.join(u' '), shown.buttons);
 
-    if (ending.isOver) {
-        EXPECT_EQ(afterTheServersHaveGone(), "0 connects, 0 notes, 0 alerts, 0 media attempts");
-        EXPECT_FALSE(shownTexts(*stage).contains(LanguageUtil::getText(520)));
-    }
+    EXPECT_EQ(afterTheServersHaveGone(), "0 connects, 0 notes, 0 alerts, 0 media attempts");
+    EXPECT_FALSE(showsReconnecting());
     alert.typeArr.front().callBack();
     advance(30s);
     EXPECT_EQ(outcome(), buttons.front() == "32" ? "" : ending.outcome);
@@ -236,6 +248,75 @@ TEST_F(SessionEndTest, AServerThatHangsUpOnAClosedSessionIsNotCalledBack) {
     server.dropClients();
     EXPECT_TRUE(waitUntil([&] { return logins.size() == 2; })) << "the next class is retried again";
 }
+
+TEST_F(SessionEndTest, NotReadyOnARetryTakesTheNoteDownAndNoMediaAlertTakesItsPlace) {
+    enter();
+    auto& alerts = record<AlertEvent>(AlertEvent::OPEN);
+    nginx.stop();
+    const auto& media = model<IStreamService>();
+    ASSERT_TRUE(waitUntil(
+        [&] { return !media.hasConnected(StreamConst::audioFMS) && !media.hasConnected(StreamConst::videoFMS); }));
+    cutAndAnswerTheRetryWith(SESSION_IS_NOT_READY);
+    ASSERT_TRUE(waitUntil([&] { return !alerts.empty(); }));
+    EXPECT_FALSE(showsReconnecting());
+
+    passTime(60s);
+    EXPECT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(shownTexts(*stage).contains(LanguageUtil::getText(1000011)));
+    EXPECT_FALSE(showsReconnecting());
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_NE(media.getNc(StreamConst::audioFMS), nullptr);
+}
+
+struct TapCase {
+    const char* name;
+    ErrorConstants code;
+    bool isOnARetry;
+};
+
+/// The hand and the chat of a class that has ended, after the student has answered its alert with Cancel.
+class TapsAfterTheEndTest : public SessionEndTest, public testing::WithParamInterface<TapCase> {
+protected:
+    static constexpr MessageId HAND{6, 15};
+    static constexpr MessageId CHAT{5, 1};
+
+    void endTheClass() {
+        if (GetParam().isOnARetry)
+            cutAndAnswerTheRetryWith(GetParam().code);
+        else
+            raise(PackErrorMessageEvent{PackErrorMessageEvent::PACK_ERROR_MESSAGE, GetParam().code});
+    }
+};
+
+TEST_P(TapsAfterTheEndTest, ChangeNoControlAndSendNothing) {
+    enter();
+    tap(find<VqChatMessageBtnView>());
+    advance(1s);
+    const auto hand = find<ButtonUserAudioView>();
+    const QString handDown = hand->caption();
+    const auto input = find<RichTextInput>();
+    auto& alerts = record(AlertEvent::OPEN);
+    endTheClass();
+    ASSERT_TRUE(waitUntil([&] { return !alerts.empty(); }));
+    tap(shownText(*stage, LanguageUtil::getText(363)));
+
+    server.forgetReceived();
+    tap(hand);
+    tap(input);
+    type("hello\n");
+    advance(1s);
+    settle();
+    EXPECT_EQ(hand->caption(), handDown);
+    EXPECT_EQ(input->realText(), "hello");
+    EXPECT_TRUE(server.received(HAND).empty());
+    EXPECT_TRUE(server.received(CHAT).empty());
+}
+
+// Both alerts end with Cancel and leave the classroom on the screen; the one in class keeps the socket.
+INSTANTIATE_TEST_SUITE_P(, TapsAfterTheEndTest,
+                         testing::Values(TapCase{"TimeOverOnARetry", SESSION_IS_OUTOFTIME, true},
+                                         TapCase{"OverInClass", ERROR_SESSION_IS_OVER, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SessionEndTest, OtherCodesAreOnlyLogged) {
     enter();

@@ -96,6 +96,8 @@ void StreamService::onStatus(const QString& name, const NetStatus& status) {
 void StreamService::onConnected(const QString& name) {
     Entry& entry = entries_.at(name);
     entry.timeout.stop();
+    if (hasClassEnded())
+        return closeAfterTheEnd(name, entry);
     entry.isRetrying = false;
     entry.hasBeenUp = true;
     const bool isRestored = std::exchange(entry.isReconnecting, false);
@@ -109,6 +111,13 @@ void StreamService::onConnected(const QString& name) {
     onComplete();
     if (isRestored)
         dispatch(NetConnectEvent{NetConnectEvent::RESTORED, name});
+}
+
+/// An attempt that was under way when the class ended: its success must not open the ended class's streams again.
+void StreamService::closeAfterTheEnd(const QString& name, Entry& entry) {
+    stopReconnecting(entry);
+    entry.connection->close();
+    Logger::log_fc("audio", name + " came up after the class had ended, and is closed");
 }
 
 void StreamService::onIoError(const QString& name, const QString& text) {

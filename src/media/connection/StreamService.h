@@ -13,7 +13,8 @@ struct NetStatus;
 class ISystemModel;
 
 /// Keeps the named media connections and turns their statuses into events. A connection that has been up opens
-/// itself again when it is lost, until it is closed here or the class has ended.
+/// itself again when it is lost, until it is closed here or the class has ended; one that comes up after the end is
+/// closed.
 class StreamService : public Actor, public IStreamService {
 public:
     /// An attempt that gets no answer for this long has failed.
@@ -50,6 +51,7 @@ private:
     void open(const QString& name, Entry& entry, const QString& url);
     void onStatus(const QString& name, const NetStatus& status);
     void onConnected(const QString& name);
+    void closeAfterTheEnd(const QString& name, Entry& entry);
     void onIoError(const QString& name, const QString& text);
     void giveUp(const QString& name);
     void reconnectLater(const QString& name, Entry& entry);

@@ -19,10 +19,8 @@ void CamSettingCommand::execute() {
 }
 
 void NoMicCommand::execute() {
-    if (systemModel->hasWarnedOf(MissingDevice::MICROPHONE))
-        return;
-    systemModel->setWarnedOf(MissingDevice::MICROPHONE);
-    ErrorCommand::execute();
+    if (systemModel->isFirstWarningOf(MissingDevice::MICROPHONE))
+        ErrorCommand::execute();
 }
 
 AlertVO NoMicCommand::alertVo() {

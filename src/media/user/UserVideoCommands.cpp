@@ -51,8 +51,7 @@ std::shared_ptr<VideoSource> OpenUserVideoCommand::attachOwnCamera() {
     if (camera) {
         dispatch(UserVideoEvent{UserVideoEvent::CHECK_CAMERA_WH, userId()});
         streamModel->attachCamera(streamId(), camera);
-    } else if (!systemModel->hasWarnedOf(MissingDevice::CAMERA)) {
-        systemModel->setWarnedOf(MissingDevice::CAMERA);
+    } else if (systemModel->isFirstWarningOf(MissingDevice::CAMERA)) {
         dispatch(noCameraAlert());
     }
     return camera;

@@ -52,6 +52,8 @@ void MeetingIsClosed::confirm() {
 }
 
 void MeetingIsNotReady::execute() {
+    // Only a logout leads on from here, and the next class opens its own connections.
+    endClass();
     meetingModel->meetingVO()->currentSessionMode = SessionMode::SESSION_BEGIN;
     dispatch(MeetingEvent{MeetingEvent::MEETING_MODE_CHANGE});
     ErrorCommand::execute();

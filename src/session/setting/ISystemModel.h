@@ -26,14 +26,14 @@ public:
     [[nodiscard]] virtual bool videoPushSuccessed() const = 0;
     virtual void setVideoPushSuccessed(bool value) = 0;
 
-    /// The class has ended, in whatever way: nothing brings it back, neither a lost socket nor a lost media
-    /// connection.
+    /// The class has ended, in whatever way, or has not begun yet: nothing brings it back, neither a lost socket nor a
+    /// lost media connection, and only a logout leads on.
     [[nodiscard]] virtual bool sessionClosed() const = 0;
     virtual void setSessionClosed(bool value) = 0;
 
-    /// Whether the user has been warned in this class that the device is missing. A re-entry does not warn again.
-    [[nodiscard]] virtual bool hasWarnedOf(MissingDevice device) const = 0;
-    virtual void setWarnedOf(MissingDevice device) = 0;
+    /// Whether the user is to be warned now that the device is missing: yes the first time in a class, and no from then
+    /// on, so that a re-entry does not warn again.
+    [[nodiscard]] virtual bool isFirstWarningOf(MissingDevice device) = 0;
 
     /// The word of the last setting sync; 0 until one arrives.
     [[nodiscard]] virtual int setting() const = 0;

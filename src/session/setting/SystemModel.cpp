@@ -32,4 +32,10 @@ void SystemModel::getDeviceInfo(const QString& systemDescription) {
     device = isIos ? iosFamily(words.value(3)) : UNKNOWN;
 }
 
+bool SystemModel::isFirstWarningOf(MissingDevice device) {
+    const bool isFirst = !warnedOf_.test(bitOf(device));
+    warnedOf_.set(bitOf(device));
+    return isFirst;
+}
+
 } // namespace velquo

@@ -42,8 +42,7 @@ public:
     void setVideoPushSuccessed(bool value) override { videoPushSuccessed_ = value; }
     bool sessionClosed() const override { return sessionClosed_; }
     void setSessionClosed(bool value) override { sessionClosed_ = value; }
-    bool hasWarnedOf(MissingDevice device) const override { return warnedOf_.test(bitOf(device)); }
-    void setWarnedOf(MissingDevice device) override { warnedOf_.set(bitOf(device)); }
+    bool isFirstWarningOf(MissingDevice device) override;
     int setting() const override { return setting_; }
     void setSetting(int word) override { setting_ = word; }
     void reset() override { *this = {}; }

@@ -4,10 +4,11 @@
 #include "service/constants/SessionConstants.h"
 #include "service/socket/ISocketService.h"
 #include "service/socket/SocketEvent.h"
+#include "session/entry/EntryEvents.h"
+#include "session/setting/ISystemModel.h"
 #include "session/user/UserModelEvents.h"
 #include "view/main/ClassroomTapEvent.h"
 #include "view/main/MainCenterView.h"
-#include "view/popup/PopupEvents.h"
 
 namespace velquo {
 
@@ -17,15 +18,15 @@ void MainViewMediator::onRegister() {
                        [this](VqUILayoutToViewEvent& event) { view().onUpdateLayout(event.layout); });
     addContextListener(UserListEvent::UPDATE_LIST, &MainViewMediator::onUserList);
     // From a lost connection until the class has been entered again: what is sent before that reaches a server that
-    // no longer has the user in a room, or nobody.
+    // no longer has the user in a room, or nobody. An ended class is entered no more, whatever stays connected.
     for (const EventType loss : {SocketEvent::ERROR, SocketEvent::CLOSE})
         addContextListener(loss, [this] { isOutOfReach_ = true; });
-    addContextListener(PopupViewEvent::CLOSE_LOADING, [this] {
+    addContextListener(RoomEnteredEvent::ENTERED, [this] {
         if (socketService->connected())
             isOutOfReach_ = false;
     });
     addViewListener(ClassroomTapEvent::ASK, [this](Event& ask) {
-        if (isOutOfReach_)
+        if (isOutOfReach_ || systemModel->sessionClosed())
             ask.preventDefault();
     });
 }

@@ -7,10 +7,11 @@
 namespace velquo {
 
 class ISocketService;
+class ISystemModel;
 struct UserListEvent;
 
 /// Carries layout requests and notices between the main view and the bus, shows the left column of the own room, and
-/// holds back the taps that would send something while the class is out of reach.
+/// holds back the taps that would send something while the class is out of reach or has ended.
 class MainViewMediator : public Mediator<MainView> {
 protected:
     void onRegister() override;
@@ -19,6 +20,7 @@ private:
     void onUserList(UserListEvent& event);
 
     Inject<ISocketService> socketService{this};
+    Inject<ISystemModel> systemModel{this};
     bool isOutOfReach_ = false;
 };
 
