@@ -633,8 +633,11 @@ TEST_F(UnansweredLoginTest, ALoginThatIsAnsweredWithTheEndOfTheClassLeavesTheEnd
     ASSERT_TRUE(waitUntil([&] { return !alerts.empty(); }));
     EXPECT_EQ(alerts.front().vo.depictStr, LanguageUtil::getText(100002));
     EXPECT_FALSE(showsReconnecting());
-    // The refused login never enters a room, so the clock is moved without waiting for one.
+    // The refused login never enters a room, so the clock is moved without waiting for one. The closed class keeps its
+    // connection past the outage's deadline.
     advance(120s);
+    settle();
+    EXPECT_TRUE(model<ISocketService>().connected());
     server.dropClients();
     for (int second = 0; second < 60; ++second) {
         advance(1s);

@@ -73,7 +73,7 @@ void LeaveClassCommand::forgetClass() {
 
     // Session
     model<IHeatBeatModel>().stop();
-    model<OutageModel>().reset();
+    model<OutageModel>().forget();
     model<ISystemModel>().reset();
     model<IRoomModel>().initRooms({});
     model<IRoomSettingModel>().reset();

@@ -75,11 +75,12 @@ void OutageModel::entered() {
     socketService->failAt(std::nullopt);
 }
 
-void OutageModel::reset() {
+void OutageModel::forget() {
     outage_.reset();
     previous_.reset();
     inRoomSince_.reset();
     socketService->conect_times = 0;
+    socketService->failAt(std::nullopt);
 }
 
 } // namespace velquo

@@ -85,8 +85,9 @@ public:
     [[nodiscard]] Seconds nextWait();
     /// The class is in its room: a later loss is a new outage.
     void entered();
-    /// For the next class.
-    void reset();
+    /// The class has ended or is left: what stays of its connection is not given up at its deadline, and the next
+    /// class begins afresh.
+    void forget();
 
 private:
     void begin(Clock::Duration now);

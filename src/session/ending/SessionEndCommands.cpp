@@ -11,6 +11,7 @@
 #include "platform/time/Clock.h"
 #include "service/constants/StreamConstants.h"
 #include "service/socket/ISocketService.h"
+#include "session/ending/Outage.h"
 #include "session/meeting/IHeatBeatModel.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/MeetingEvent.h"
@@ -30,6 +31,7 @@ AlertVO SessionEndCommand::noticeVo(QString title) {
 
 void SessionEndCommand::endClass() {
     systemModel->setSessionClosed(true);
+    outageModel->forget();
     dispatch(PopupViewEvent{PopupViewEvent::CLOSE_LOADING});
     dispatch(AlertEvent{AlertEvent::CLOSE, MediaStillDownCommand::ALERT_NAME});
 }

@@ -12,6 +12,7 @@ class IStreamModel;
 class IStreamService;
 class ISystemModel;
 class IUserModel;
+class OutageModel;
 
 /// The base of the commands that close what their case requires and tell the user why the session is over. Their
 /// buttons address a hosting page; the pad's variants log out or exit instead.
@@ -30,6 +31,7 @@ protected:
     Inject<ISystemModel> systemModel{this};
     Inject<ISocketService> socketService{this};
     Inject<IStreamService> streamService{this};
+    Inject<OutageModel> outageModel{this};
 };
 
 /// The session is closed. The connections stay.
