@@ -30,6 +30,10 @@ enum class SocketStage {
 /// is given; what a loss means for the class is for the session to say.
 class ISocketService {
 public:
+    /// How long a connect may take. On loopback or a local network it takes milliseconds; a connect that the network
+    /// swallows would wait minutes for the system's limit while the server may be back.
+    static constexpr Seconds CONNECT_LIMIT = 5s;
+
     virtual ~ISocketService() = default;
 
     /// Replaces the connection, and drops a retry that waits. The outcome arrives as a `SocketEvent`.

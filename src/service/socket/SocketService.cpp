@@ -19,10 +19,6 @@ namespace {
 /// still acknowledges what is sent, so the socket's own dead-peer watch never fires.
 constexpr Seconds SILENCE_LIMIT = 60s;
 
-/// How long a connect may take. On loopback or a local network it takes milliseconds; a connect that the network
-/// swallows would wait minutes for the system's limit while the server may be back.
-constexpr Seconds CONNECT_LIMIT = 5s;
-
 /// How long a connected server may leave the login unanswered. A hung server process whose system still accepts
 /// connections would otherwise keep each retry waiting until the class's deadline.
 constexpr Seconds LOGIN_LIMIT = 25s;

@@ -2,13 +2,11 @@
 
 #include "platform/time/Clock.h"
 #include "platform/wiring/Actor.h"
+#include "service/socket/ISocketService.h"
 
 #include <optional>
 
 namespace velquo {
-
-class ISocketService;
-enum class SocketStage;
 
 /// How the server met an attempt to get the class back.
 enum class ServerAnswer { REFUSED, DROPPED };
