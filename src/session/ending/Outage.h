@@ -31,12 +31,9 @@ struct Outage {
     /// come back in the same instant.
     static constexpr double SPREAD = 0.2;
 
-    /// What an attempt to a server that listens takes to have the class in its room: a connect, which gives up after
-    /// 5 s, the login and room entry.
-    static constexpr Seconds GETTING_IN = 5s;
     /// When the alert is due after the class was last in its room: the attempt that follows the end of the window,
-    /// after the longest wait, still has the time to get in.
-    static constexpr Seconds ALERT_AFTER = RECOVERY_WINDOW + LONGEST_WAIT + GETTING_IN;
+    /// after the longest wait, still has the time of a whole connect to get in.
+    static constexpr Seconds ALERT_AFTER = RECOVERY_WINDOW + LONGEST_WAIT + ISocketService::CONNECT_LIMIT;
     static_assert(ALERT_AFTER <= LONGEST);
 
     /// A class that stood in its room this long before it was lost is tried again at once, and its waits begin again
