@@ -235,13 +235,6 @@ private:
             server.listen();
     }
 
-    static Handler andDrop(Handler answer) {
-        return [answer = std::move(answer)](Client& sender, const Message& message) {
-            answer(sender, message);
-            sender.drop();
-        };
-    }
-
     /// The server ends the class's connection, and behaves so from now on.
     void cutWhile(Behaviour behaviour) {
         (this->*behaviour)();

@@ -20,6 +20,18 @@ const char* boundSign(Bound bound) {
     return bound == AT_MOST ? "≤" : "≥";
 }
 
+/// The value that `pick` keeps of all, starting from `start`; NaN when any of them is not measured.
+template <typename Pick>
+double pickOf(const std::vector<double>& values, double start, Pick pick) {
+    double picked = start;
+    for (const double value : values) {
+        if (std::isnan(value))
+            return value;
+        picked = pick(picked, value);
+    }
+    return picked;
+}
+
 } // namespace
 
 double Results::counter(const std::string& benchmark, const std::string& name) const {
@@ -28,23 +40,11 @@ double Results::counter(const std::string& benchmark, const std::string& name) c
 }
 
 double highestOf(const std::vector<double>& values) {
-    double highest = 0;
-    for (const double value : values) {
-        if (std::isnan(value))
-            return value;
-        highest = std::max(highest, value);
-    }
-    return highest;
+    return pickOf(values, 0, [](double a, double b) { return std::max(a, b); });
 }
 
 double lowestOf(const std::vector<double>& values) {
-    double lowest = INFINITY;
-    for (const double value : values) {
-        if (std::isnan(value))
-            return value;
-        lowest = std::min(lowest, value);
-    }
-    return lowest;
+    return pickOf(values, INFINITY, [](double a, double b) { return std::min(a, b); });
 }
 
 QString Figure::row() const {

@@ -66,9 +66,9 @@ TEST(OutageTest, AStandOfFiveSecondsStartsTheWaitsAgainAndTheRoundsRunUpToTheAle
     }
 
     const Outage outage = Outage::beginning(0s, std::nullopt, 10s);
-    EXPECT_GE(outage.alertDue, toClockDuration(Outage::RECOVERY_WINDOW + Outage::LONGEST_WAIT));
-    EXPECT_LE(outage.alertDue, toClockDuration(Outage::LONGEST));
-    const auto at = [&](double share) { return toClockDuration(share * Seconds(outage.alertDue)); };
+    EXPECT_GE(outage.alertDue(), toClockDuration(Outage::RECOVERY_WINDOW + Outage::LONGEST_WAIT));
+    EXPECT_LE(outage.alertDue(), toClockDuration(Outage::LONGEST));
+    const auto at = [&](double share) { return toClockDuration(share * Seconds(outage.alertDue())); };
     EXPECT_EQ(outage.roundsPassed(at(0), 3), 0);
     EXPECT_EQ(outage.roundsPassed(at(0.34), 3), 1);
     EXPECT_EQ(outage.roundsPassed(at(0.99), 3), 2);
@@ -254,10 +254,7 @@ TEST_F(ConnectionLossTest, AServerThatDropsEachClassAsSoonAsItIsInGetsFewerAndFe
     constexpr MessageId LOGIN{1, 1};
     constexpr MessageId ROOM_LIST{2, 4};
     enter();
-    server.on(ROOM_LIST, [answer = server.handlerOf(ROOM_LIST)](auto& sender, const auto& request) {
-        answer(sender, request);
-        sender.drop();
-    });
+    server.on(ROOM_LIST, andDrop(server.handlerOf(ROOM_LIST)));
     const std::size_t loginsBefore = server.received(LOGIN).size();
     entriesBefore = entries->size();
     server.dropClients();
@@ -382,10 +379,7 @@ TEST_F(ConnectionLossTest, AServerThatDropsEveryLoginGetsFewerAndFewerUntilItKee
 TEST_F(ConnectionLossTest, AServerThatNeverKeepsAClassEndsInTheAlertNinetyToAHundredAndTwentySecondsAfterItLastStood) {
     constexpr MessageId LOGIN{1, 1};
     enter();
-    server.on(LOGIN, [answer = server.handlerOf(LOGIN)](auto& sender, const auto& login) {
-        answer(sender, login);
-        sender.drop();
-    });
+    server.on(LOGIN, andDrop(server.handlerOf(LOGIN)));
     server.dropClients();
     expectTheAlertAfter(90s, 120s);
 }
@@ -401,13 +395,10 @@ struct FailingServerTest : ConnectionLossTest, testing::WithParamInterface<std::
             return server.stop();
         if (!server.listening())
             server.listen();
-        server.on(LOGIN, [this, failing, answer = loginAnswer](auto& sender, const auto& login) {
-            // A swallowed login is nothing to wait for.
-            if (failing == Failing::NEVER_ANSWERS_THE_LOGIN)
-                return void(isLoggingIn = false);
-            answer(sender, login);
-            sender.drop();
-        });
+        if (failing == Failing::ANSWERS_THE_LOGIN_AND_DROPS)
+            return server.on(LOGIN, andDrop(loginAnswer));
+        // A swallowed login is nothing to wait for.
+        server.on(LOGIN, [this](auto&, const auto&) { isLoggingIn = false; });
     }
 
     static constexpr MessageId LOGIN{1, 1};
@@ -584,7 +575,7 @@ TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfter25SecondsAndTheLast
     ignoreLogins(100);
     const auto lost = Clock::sinceStart();
     cut();
-    const auto alertDue = model<OutageModel>().outage()->alertDue;
+    const auto alertDue = model<OutageModel>().outage()->alertDue();
     EXPECT_EQ(Seconds(alertDue - lost).count(), Outage::ALERT_AFTER.count());
     while (lossAlerts == 0) {
         ASSERT_TRUE(nextAttemptLogsIn());

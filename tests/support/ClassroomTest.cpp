@@ -49,6 +49,13 @@ void ClassroomTest::waitUntilLive() {
     sync();
 }
 
+rehearsal::StandInServer::Handler ClassroomTest::andDrop(rehearsal::StandInServer::Handler answer) {
+    return [answer = std::move(answer)](rehearsal::StandInServer::Client& sender, const Message& message) {
+        answer(sender, message);
+        sender.drop();
+    };
+}
+
 void ClassroomTest::sync() {
     // Both sides handle their messages in order, so an answered heartbeat shows that all before it have been handled.
     bool isAnswered = false;

@@ -51,6 +51,9 @@ protected:
     [[nodiscard]] QString sent() const;
 
     [[nodiscard]] std::shared_ptr<IUser> self() const { return model<IUserModel>().userself(); }
+
+    /// A server's handler that answers as `answer` does and then drops the connection.
+    [[nodiscard]] static rehearsal::StandInServer::Handler andDrop(rehearsal::StandInServer::Handler answer);
     /// Throws for a user whom the client does not know.
     [[nodiscard]] UserVO& user(int userId) const;
 

@@ -10,9 +10,18 @@
 #include <cmath>
 
 namespace velquo {
+namespace {
+
+/// How a server met a connection that was lost at `stage`.
+ServerAnswer answerOf(SocketStage stage) {
+    return stage == SocketStage::NONE || stage == SocketStage::CONNECTING ? ServerAnswer::REFUSED
+                                                                          : ServerAnswer::DROPPED;
+}
+
+} // namespace
 
 Outage Outage::beginning(Clock::Duration now, const std::optional<Outage>& previous, std::optional<Seconds> stood) {
-    Outage outage{.began = now, .stood = stood, .alertDue = now + toClockDuration(ALERT_AFTER)};
+    Outage outage{.began = now};
     if (previous && stood && *stood < STEADY_STAND) {
         outage.attempts = previous->attempts;
         outage.lastAnswer = previous->lastAnswer;
@@ -25,9 +34,9 @@ Seconds Outage::nextWait(double chance) {
 }
 
 int Outage::roundsPassed(Clock::Duration now, int rounds) const {
-    if (now >= alertDue || rounds <= 0)
+    if (now >= alertDue() || rounds <= 0)
         return std::max(rounds, 0);
-    const Clock::Duration round = (alertDue - began) / rounds;
+    const Clock::Duration round = toClockDuration(ALERT_AFTER) / rounds;
     return static_cast<int>((now - began) / round);
 }
 
@@ -38,11 +47,6 @@ Seconds retryDelay(int attempt, ServerAnswer lastAnswer, double chance) {
         lastAnswer == ServerAnswer::DROPPED ? Outage::LONGEST_WAIT_AFTER_A_DROP : Outage::LONGEST_WAIT;
     const Seconds wait = std::min<Seconds>(Outage::FIRST_WAIT * std::exp2(attempt - 1), longest);
     return wait * (1 - Outage::SPREAD * std::clamp(chance, 0.0, 1.0));
-}
-
-ServerAnswer answerOf(SocketStage stage) {
-    return stage == SocketStage::NONE || stage == SocketStage::CONNECTING ? ServerAnswer::REFUSED
-                                                                          : ServerAnswer::DROPPED;
 }
 
 void OutageModel::lost() {
@@ -58,7 +62,7 @@ void OutageModel::begin(Clock::Duration now) {
     if (inRoomSince_)
         stood = now - *std::exchange(inRoomSince_, std::nullopt);
     outage_ = Outage::beginning(now, previous_, stood);
-    socketService->failAt(outage_->alertDue);
+    socketService->failAt(outage_->alertDue());
     Logger::log(concat("[Outage] the class is out of its room; the attempts go on for ",
                        Seconds(Outage::ALERT_AFTER).count(), " s unless it gets back in"));
 }

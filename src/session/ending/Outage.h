@@ -11,8 +11,8 @@ namespace velquo {
 /// How the server met an attempt to get the class back.
 enum class ServerAnswer { REFUSED, DROPPED };
 
-/// A lost class, from its loss until it is in its room again: when that began, how long the class had stood in its
-/// room before, the attempts to get it back and how the server met the last of them, and when the alert is due.
+/// A lost class, from its loss until it is in its room again: when that began, which is also when the class was last in
+/// its room, the attempts to get it back and how the server met the last of them, and when the alert is due.
 struct Outage {
     /// The alert that the connection is lost comes no later than this after the class was last in its room.
     static constexpr Seconds LONGEST = 2min;
@@ -50,21 +50,16 @@ struct Outage {
     [[nodiscard]] Seconds nextWait(double chance);
     /// How many of `rounds` even rounds up to the alert have passed by `now`: all of them once the alert is due.
     [[nodiscard]] int roundsPassed(Clock::Duration now, int rounds) const;
+    [[nodiscard]] Clock::Duration alertDue() const { return began + toClockDuration(ALERT_AFTER); }
 
     Clock::Duration began{};
-    /// How long the class had been in its room when it was lost; none where it had not got in.
-    std::optional<Seconds> stood;
     int attempts = 0;
     ServerAnswer lastAnswer = ServerAnswer::REFUSED;
-    Clock::Duration alertDue{};
 };
 
 /// The wait before attempt `attempt` of an outage, counting from 0; the first comes at once, for a server that has
 /// closed one connection and goes on listening.
 [[nodiscard]] Seconds retryDelay(int attempt, ServerAnswer lastAnswer, double chance);
-
-/// How a server met a connection that was lost at `stage`.
-[[nodiscard]] ServerAnswer answerOf(SocketStage stage);
 
 /// The one owner of the class's outages. The commands of a lost connection and of a room entry report to it, and it
 /// keeps the socket service's count of rounds and its deadline in step with the outage.
