@@ -63,6 +63,7 @@ private:
     Alarm connectAlarm_{[this] { dropConnection("the server has not accepted the connection within 5 s"); }};
     /// From the login until the server answers it.
     Alarm loginAlarm_{[this] { dropConnection("the server has not answered the login within 25 s"); }};
+    /// The time that `failAt` gives, which outlasts each connect and each retry's wait.
     Alarm deadlineAlarm_{[this] {
         forgetRetry();
         dropConnection("the class has not got back in by its deadline");
