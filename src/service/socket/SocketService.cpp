@@ -176,6 +176,19 @@ void SocketService::watchSilenceAfterBeat() {
         silenceAlarm_.setIn(SILENCE_LIMIT);
 }
 
+void SocketService::onSilence() {
+    dropConnection(concat("the server has sent nothing for ", SILENCE_LIMIT.count(),
+                          " s of beats, although it answered them before"));
+}
+
+void SocketService::onConnectUnanswered() {
+    dropConnection(concat("the server has not accepted the connection within ", CONNECT_LIMIT.count(), " s"));
+}
+
+void SocketService::onLoginUnanswered() {
+    dropConnection(concat("the server has not answered the login within ", LOGIN_LIMIT.count(), " s"));
+}
+
 void SocketService::dropConnection(const QString& reason) {
     socket_.close();
     onIOError(reason);

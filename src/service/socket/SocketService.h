@@ -39,6 +39,9 @@ private:
     /// Closes the connection and reports it lost, as the system reports a broken one.
     void dropConnection(const QString& reason);
     void stopWatching();
+    void onSilence();
+    void onConnectUnanswered();
+    void onLoginUnanswered();
 
     Inject<IPacker> packer{this};
     TcpSocket socket_;
@@ -56,13 +59,11 @@ private:
     /// that has answered may be judged by its silence.
     bool isAnsweringBeats_ = false;
     Clock::Duration lastArrival_{};
-    Alarm silenceAlarm_{[this] {
-        dropConnection("the server has sent nothing for a minute of beats, although it answered them before");
-    }};
+    Alarm silenceAlarm_{[this] { onSilence(); }};
     /// A connect that the network swallows would otherwise wait for the system's own limit, minutes.
-    Alarm connectAlarm_{[this] { dropConnection("the server has not accepted the connection within 5 s"); }};
+    Alarm connectAlarm_{[this] { onConnectUnanswered(); }};
     /// From the login until the server answers it.
-    Alarm loginAlarm_{[this] { dropConnection("the server has not answered the login within 25 s"); }};
+    Alarm loginAlarm_{[this] { onLoginUnanswered(); }};
     /// The time that `failAt` gives, which outlasts each connect and each retry's wait.
     Alarm deadlineAlarm_{[this] {
         forgetRetry();
