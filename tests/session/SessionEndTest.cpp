@@ -11,6 +11,7 @@
 #include "service/socket/ISocketService.h"
 #include "service/socket/SocketEvent.h"
 #include "session/alert/AlertEvent.h"
+#include "session/entry/EntryEvents.h"
 #include "session/meeting/IMeetingModel.h"
 #include "session/meeting/MessageEvent.h"
 #include "support/ClassroomTest.h"
@@ -271,7 +272,7 @@ TEST_F(SessionEndTest, NotReadyOnARetryTakesTheNoteDownAndNoMediaAlertTakesItsPl
 struct TapCase {
     const char* name;
     ErrorConstants code;
-    bool isOnARetry;
+    bool isAfterAReturn;
 };
 
 /// The hand and the chat of a class that has ended, after the student has answered its alert with Cancel.
@@ -281,10 +282,14 @@ protected:
     static constexpr MessageId CHAT{5, 1};
 
     void endTheClass() {
-        if (GetParam().isOnARetry)
-            cutAndAnswerTheRetryWith(GetParam().code);
-        else
-            raise(PackErrorMessageEvent{PackErrorMessageEvent::PACK_ERROR_MESSAGE, GetParam().code});
+        if (!GetParam().isAfterAReturn)
+            return raise(PackErrorMessageEvent{PackErrorMessageEvent::PACK_ERROR_MESSAGE, GetParam().code});
+        // The return lifts what holds taps back during a loss, and the end closes the socket itself, with no notice
+        // that would hold them back again: only the end's own refusal is left.
+        const auto& entries = record(RoomEnteredEvent::ENTERED);
+        server.dropClients();
+        ASSERT_TRUE(waitUntil([&] { return !entries.empty() && model<ISocketService>().connected(); }));
+        classroom.sendError(GetParam().code);
     }
 };
 
@@ -312,9 +317,10 @@ TEST_P(TapsAfterTheEndTest, ChangeNoControlAndSendNothing) {
     EXPECT_TRUE(server.received(CHAT).empty());
 }
 
-// Both alerts end with Cancel and leave the classroom on the screen; the one in class keeps the socket.
+// Both alerts end with Cancel and leave the classroom on the screen; the time over closes the socket, the other keeps
+// it.
 INSTANTIATE_TEST_SUITE_P(, TapsAfterTheEndTest,
-                         testing::Values(TapCase{"TimeOverOnARetry", SESSION_IS_OUTOFTIME, true},
+                         testing::Values(TapCase{"TimeOverAfterAReturn", SESSION_IS_OUTOFTIME, true},
                                          TapCase{"OverInClass", ERROR_SESSION_IS_OVER, false}),
                          [](const auto& info) { return info.param.name; });
 
