@@ -12,6 +12,7 @@
 #include "session/alert/AlertEvent.h"
 #include "session/ending/ConnectionLossCommands.h"
 #include "session/ending/Outage.h"
+#include "session/entry/EntryEvents.h"
 #include "support/ClassroomTest.h"
 #include "support/DroppedPackets.h"
 #include "support/ShownTexts.h"
@@ -19,6 +20,7 @@
 #include "view/mview/switches/ButtonUserAudioView.h"
 #include "view/popup/PopupEvents.h"
 #include "view/top/TopButtonView.h"
+#include "view/top/status/VqTopStatusView.h"
 
 #include <QTcpServer>
 
@@ -53,7 +55,7 @@ TEST(RetryDelay, GrowsFromHalfASecondToItsLongestAndIsSpreadByUpToAFifth) {
 }
 
 TEST(OutageTest, AStandOfFiveSecondsStartsTheWaitsAgainAndTheRoundsRunUpToTheAlert) {
-    Outage previous{.attempts = 9, .lastAnswer = ServerAnswer::DROPPED};
+    const Outage previous{.attempts = 9, .lastAnswer = ServerAnswer::DROPPED};
     struct Case {
         std::optional<Seconds> stood;
         int attempts;
@@ -62,11 +64,14 @@ TEST(OutageTest, AStandOfFiveSecondsStartsTheWaitsAgainAndTheRoundsRunUpToTheAle
         SCOPED_TRACE(stood ? stood->count() : -1);
         Outage outage = Outage::beginning(1s, previous, stood);
         EXPECT_EQ(outage.attempts, attempts);
-        EXPECT_EQ(outage.nextWait(0), attempts == 0 ? 0s : Outage::LONGEST_WAIT_AFTER_A_DROP);
+        EXPECT_EQ(outage.nextWait(0), attempts == 0 ? 0s : Outage::LONGEST_WAIT);
     }
 
+    // The attempt after the longest wait of either kind, begun by the end of the window, has a whole connect.
     const Outage outage = Outage::beginning(0s, std::nullopt, 10s);
-    EXPECT_GE(outage.alertDue(), toClockDuration(Outage::RECOVERY_WINDOW + Outage::LONGEST_WAIT));
+    for (const Seconds wait : {Outage::LONGEST_WAIT, Outage::LONGEST_WAIT_AFTER_A_DROP}) {
+        EXPECT_GE(outage.alertDue(), toClockDuration(Outage::RECOVERY_WINDOW + wait + ISocketService::CONNECT_LIMIT));
+    }
     EXPECT_LE(outage.alertDue(), toClockDuration(Outage::LONGEST));
     const auto at = [&](double share) { return toClockDuration(share * Seconds(outage.alertDue())); };
     EXPECT_EQ(outage.roundsPassed(at(0), 3), 0);
@@ -249,6 +254,58 @@ TEST_F(ConnectionLossTest, ACutSoonAfterALongOutageIsTriedAgainAtOnce) {
     EXPECT_EQ(attempts, attemptsBefore + 1);
     EXPECT_EQ(lossAlerts, 0);
 }
+
+/// How a class that stands comes to another room.
+enum class RoomChange { PICKED_IN_THE_SWITCHER, REGROUPED, ROOM_DELETED };
+
+/// A change of room soon before a cut, in a class that came back from a long outage a minute before.
+struct RoomChangeAfterAReturnTest : ConnectionLossTest, testing::WithParamInterface<RoomChange> {
+    void enterAGroupRoom() {
+        enter();
+        for (const int id : {20, 21, 22})
+            classroom.join({.id = id});
+        classroom.regroup({{SELF, 20}, {21}, {22}});
+        classroom.changeSessionMode(SessionMode::SESSION_DISCUSSION);
+        sync();
+    }
+
+    void changeRoom() {
+        switch (GetParam()) {
+        case RoomChange::PICKED_IN_THE_SWITCHER:
+            tap(find<VqTopGroupTitileView>());
+            advance(0.1s);
+            tap(shownText(*stage, "第3组"));
+            break;
+        case RoomChange::REGROUPED: classroom.regroup({{21}, {SELF, 22}}); break;
+        case RoomChange::ROOM_DELETED: classroom.deleteRoom(2); break;
+        }
+        sync();
+    }
+};
+
+TEST_P(RoomChangeAfterAReturnTest, IsNoReturnSoACutJustAfterItIsTriedAgainAtOnce) {
+    enterAGroupRoom();
+    // Long enough for a dozen attempts, which a short stand after the return would take over.
+    ASSERT_TRUE(backAfterAnOutageOf(30s).has_value());
+    sync();
+    passTime(60s);
+    const int roomBefore = self()->roomId();
+    changeRoom();
+    ASSERT_NE(self()->roomId(), roomBefore);
+
+    passTime(1s);
+    entriesBefore = entries->size();
+    const int attemptsBefore = attempts;
+    // In real time: the one attempt comes at once.
+    server.dropClients();
+    ASSERT_TRUE(waitUntil([&] { return isBack() || lossAlerts > 0; }));
+    EXPECT_TRUE(isBack());
+    EXPECT_EQ(attempts, attemptsBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoomChangeAfterAReturnTest,
+                         testing::Values(RoomChange::PICKED_IN_THE_SWITCHER, RoomChange::REGROUPED,
+                                         RoomChange::ROOM_DELETED));
 
 TEST_F(ConnectionLossTest, AServerThatDropsEachClassAsSoonAsItIsInGetsFewerAndFewerLoginsAndNoAlert) {
     constexpr MessageId LOGIN{1, 1};
@@ -441,6 +498,27 @@ TEST_F(ConnectionLossTest, ALogoutDropsTheRetryThatWaits) {
     EXPECT_EQ(lossAlerts, 0);
 }
 
+TEST_F(ConnectionLossTest, ANewClassAfterALogoutHasItsOwnAttemptsAndItsOwnTimeBeforeTheAlert) {
+    for (const bool isGivenUp : {true, false}) {
+        SCOPED_TRACE(isGivenUp ? "given up" : "in an outage");
+        lossAlerts = 0;
+        enter();
+        server.stop();
+        passTime(isGivenUp ? Outage::LONGEST : Outage::RECOVERY_WINDOW / 2, [&] { return lossAlerts > 0; });
+        ASSERT_EQ(lossAlerts, isGivenUp ? 1 : 0);
+        logOut();
+
+        lossAlerts = 0;
+        const int attemptsBefore = attempts;
+        startEntering();
+        // The media connections come first, in real time.
+        ASSERT_TRUE(waitUntil([&] { return attempts > attemptsBefore; }));
+        expectTheAlertAfter(90s, 120s);
+        EXPECT_GE(attempts - attemptsBefore, 10);
+        server.listen();
+    }
+}
+
 TEST_F(ConnectionLossTest, AConnectionWhosePacketsAreDroppedIsGivenUpAndTheClassComesBack) {
     if (const QString reason = DroppedPackets::whyNotPossible(); !reason.isEmpty())
         GTEST_SKIP() << reason.toStdString();
@@ -557,10 +635,11 @@ struct UnansweredLoginTest : ConnectionLossTest {
         ASSERT_TRUE(waitUntil([&] { return losses == 1; }));
     }
 
-    /// Lets the next attempt connect and send its login.
+    /// Lets the next attempt connect and send its login, unless the alert comes first.
     [[nodiscard]] bool nextAttemptLogsIn() {
         const std::size_t logins = server.received(LOGIN).size();
-        return passTime(15s, [&] { return server.received(LOGIN).size() > logins; }, 0.1s);
+        passTime(15s, [&] { return server.received(LOGIN).size() > logins || lossAlerts > 0; }, 0.1s);
+        return server.received(LOGIN).size() > logins;
     }
 
     void advanceTo(Clock::Duration time) { advance(time - Clock::sinceStart()); }
@@ -570,15 +649,14 @@ struct UnansweredLoginTest : ConnectionLossTest {
     Clock::Duration connectedAt{};
 };
 
-TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfter25SecondsAndTheLastAtTheAlertsTime) {
+TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfter25SecondsAndTheAttemptsEndAtTheAlertsTime) {
     enter();
     ignoreLogins(100);
     const auto lost = Clock::sinceStart();
     cut();
     const auto alertDue = model<OutageModel>().outage()->alertDue();
     EXPECT_EQ(Seconds(alertDue - lost).count(), Outage::ALERT_AFTER.count());
-    while (lossAlerts == 0) {
-        ASSERT_TRUE(nextAttemptLogsIn());
+    while (nextAttemptLogsIn()) {
         const int lossesBefore = losses;
         const auto givenUp = std::min(connectedAt + toClockDuration(25s), alertDue);
         advanceTo(givenUp - toClockDuration(0.1s));
@@ -587,9 +665,11 @@ TEST_F(UnansweredLoginTest, EachUnansweredLoginIsGivenUpAfter25SecondsAndTheLast
         advanceTo(givenUp);
         ASSERT_TRUE(waitUntil([&] { return losses == lossesBefore + 1; }));
     }
-    EXPECT_EQ(Clock::sinceStart(), alertDue);
+    ASSERT_EQ(lossAlerts, 1);
+    EXPECT_GE(Clock::sinceStart(), alertDue);
+    EXPECT_LE(Clock::sinceStart(), alertDue + toClockDuration(0.1s));
     passTime(60s);
-    // The entered class, three attempts of 25 s with the waits between them, and one cut short.
+    // The entered class, and four attempts of 25 s with the waits between them; the wait after the last is cut short.
     EXPECT_EQ(server.connectionCount(), 5);
     EXPECT_EQ(lossAlerts, 1);
     EXPECT_FALSE(showsReconnecting());

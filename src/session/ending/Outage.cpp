@@ -22,10 +22,8 @@ ServerAnswer answerOf(SocketStage stage) {
 
 Outage Outage::beginning(Clock::Duration now, const std::optional<Outage>& previous, std::optional<Seconds> stood) {
     Outage outage{.began = now};
-    if (previous && stood && *stood < STEADY_STAND) {
+    if (previous && stood && *stood < STEADY_STAND)
         outage.attempts = previous->attempts;
-        outage.lastAnswer = previous->lastAnswer;
-    }
     return outage;
 }
 
@@ -59,8 +57,8 @@ void OutageModel::lost() {
 
 void OutageModel::begin(Clock::Duration now) {
     std::optional<Seconds> stood;
-    if (inRoomSince_)
-        stood = now - *std::exchange(inRoomSince_, std::nullopt);
+    if (standingSince_)
+        stood = now - *std::exchange(standingSince_, std::nullopt);
     outage_ = Outage::beginning(now, previous_, stood);
     socketService->failAt(outage_->alertDue());
     Logger::log(concat("[Outage] the class is out of its room; the attempts go on for ",
@@ -68,13 +66,16 @@ void OutageModel::begin(Clock::Duration now) {
 }
 
 Seconds OutageModel::nextWait() {
-    return outage_ ? outage_->nextWait(QRandomGenerator::global()->generateDouble()) : 0s;
+    // Asked for only after `lost`, which has begun the outage.
+    return outage_.value().nextWait(QRandomGenerator::global()->generateDouble());
 }
 
 void OutageModel::entered() {
-    inRoomSince_ = Clock::sinceStart();
-    if (outage_)
+    const bool isReturn = outage_.has_value();
+    if (isReturn)
         previous_ = std::exchange(outage_, std::nullopt);
+    if (isReturn || !standingSince_)
+        standingSince_ = Clock::sinceStart();
     socketService->conect_times = 0;
     socketService->failAt(std::nullopt);
 }
@@ -82,7 +83,7 @@ void OutageModel::entered() {
 void OutageModel::forget() {
     outage_.reset();
     previous_.reset();
-    inRoomSince_.reset();
+    standingSince_.reset();
     socketService->conect_times = 0;
     socketService->failAt(std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include "platform/wiring/Actor.h"
 #include "service/socket/ISocketService.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace velquo {
@@ -32,17 +33,20 @@ struct Outage {
     static constexpr double SPREAD = 0.2;
 
     /// When the alert is due after the class was last in its room: the attempt that follows the end of the window,
-    /// after the longest wait, still has the time of a whole connect to get in.
-    static constexpr Seconds ALERT_AFTER = RECOVERY_WINDOW + LONGEST_WAIT + ISocketService::CONNECT_LIMIT;
+    /// after the longest wait of either kind, still has the time of a whole connect to get in.
+    static constexpr Seconds ALERT_AFTER =
+        RECOVERY_WINDOW + std::max(LONGEST_WAIT, LONGEST_WAIT_AFTER_A_DROP) + ISocketService::CONNECT_LIMIT;
     static_assert(ALERT_AFTER <= LONGEST);
 
-    /// A class that stood in its room this long before it was lost is tried again at once, and its waits begin again
-    /// from the shortest. After a shorter stand they go on growing, so that a server that drops each class as soon as
-    /// it is in gets no more attempts than one that never lets it in.
+    /// A class that has stood this long since it got back in from an outage, or first entered, is tried again at once
+    /// when it is lost, and its waits begin again from the shortest. After a shorter stand they go on from the outage
+    /// that it came back from, so that a server that drops each class as soon as it is in gets no more attempts than
+    /// one that never lets it in.
     static constexpr Seconds STEADY_STAND = 5s;
 
     /// An outage that begins at `now`. `previous` is the outage that the class last came back from, if any, and
-    /// `stood` how long the class was in its room since; none where it has not been in it.
+    /// `stood` how long the class has stood since that return, or since it first entered; none where it has not been
+    /// in its room.
     [[nodiscard]] static Outage beginning(Clock::Duration now, const std::optional<Outage>& previous,
                                           std::optional<Seconds> stood);
 
@@ -73,7 +77,8 @@ public:
     void lost();
     /// The wait before the next attempt of the outage, which it counts.
     [[nodiscard]] Seconds nextWait();
-    /// The class is in its room: a later loss is a new outage.
+    /// The class is in its room: a later loss is a new outage. Only a return from an outage, or the first entry,
+    /// begins a stand; a change of room is made by a class that stands already.
     void entered();
     /// The class has ended or is left: what stays of its connection is not given up at its deadline, and the next
     /// class begins afresh.
@@ -86,8 +91,8 @@ private:
     std::optional<Outage> outage_;
     /// The outage that the class came back from last.
     std::optional<Outage> previous_;
-    /// When the class last got into its room, while it is there.
-    std::optional<Clock::Duration> inRoomSince_;
+    /// When the class last got back in from an outage, or first entered; none while it is out.
+    std::optional<Clock::Duration> standingSince_;
 };
 
 } // namespace velquo
