@@ -9,7 +9,9 @@
 #include "session/entry/EntryEvents.h"
 #include "support/ClassroomTest.h"
 #include "support/DroppedPackets.h"
+#include "support/ShownTexts.h"
 #include "view/popup/PopupEvents.h"
+#include "view/top/status/VqTopStatusView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +104,25 @@ public:
         if (!classBackAfter(70s))
             return std::nullopt;
         step(25s, NEVER);
+        const auto back = isBack();
+        server.dropClients();
+        return timeUntil(back);
+    }
+
+    /// In a group discussion, the server is away for 30 s; a minute after the class is back the student picks another
+    /// room in the switcher, and a second after that room's entry the server cuts the connection and goes on
+    /// listening: on the client's clock, from the cut to the end of the room entry, or none when the alert comes first.
+    std::optional<Seconds> classBackAfterACutJustAfterARoomPick() {
+        startAGroupDiscussion();
+        if (!classBackAfter(30s))
+            return std::nullopt;
+        step(60s, NEVER);
+        tap(find<VqTopGroupTitileView>());
+        step(0.1s, NEVER);
+        const auto picked = isBack();
+        tap(shownText(*stage, "第3组"));
+        step(5s, picked);
+        step(1s, NEVER);
         const auto back = isBack();
         server.dropClients();
         return timeUntil(back);
@@ -373,6 +394,13 @@ void cutAfterALongOutage(benchmark::State& state) {
     }
 }
 
+void cutAfterARoomPick(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto back = Outage{}.classBackAfterACutJustAfterARoomPick();
+        state.counters["back_s"] = back ? back->count() : INFINITY;
+    }
+}
+
 void lossAlert(benchmark::State& state, const std::vector<Outage::Phase>& phases) {
     for (auto _ : state) {
         try {
@@ -403,6 +431,7 @@ BENCHMARK(cutConnection)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(deadConnection)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(outagesInARow)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(cutAfterALongOutage)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(cutAfterARoomPick)->Iterations(1)->Unit(benchmark::kSecond);
 // A server that refuses for ever is `serverThatNeverReturns`, one that answers the login and drops it `flappingServer`.
 BENCHMARK_CAPTURE(lossAlert, silentLogin, {{&Outage::neverAnswerTheLogin}})->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(lossAlert, refusedThenSilentLogin, {{&Outage::refuse, 64s}, {&Outage::neverAnswerTheLogin}})
@@ -458,6 +487,8 @@ std::vector<Figure> figures(const Results& results) {
          results.counter("outagesInARow", "alerts"), AT_MOST, 0},
         {"A cut 25 s after an outage of 70 s: the class back after", results.counter("cutAfterALongOutage", "back_s"),
          AT_MOST, 5, "s"},
+        {"A cut a second after a room picked a minute after an outage of 30 s: the class back after",
+         results.counter("cutAfterARoomPick", "back_s"), AT_MOST, 5, "s"},
         {"Servers that fail in six ways: the alert no sooner after the loss than", lowestOf(alerts), AT_LEAST, 90, "s"},
         {"Servers that fail in six ways: the alert no later after the loss than", highestOf(alerts), AT_MOST, 120, "s"},
         {"A server that drops each class in its room: logins in 30 s", results.counter("droppedInTheRoom", "logins"),

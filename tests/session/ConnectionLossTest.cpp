@@ -260,15 +260,6 @@ enum class RoomChange { PICKED_IN_THE_SWITCHER, REGROUPED, ROOM_DELETED };
 
 /// A change of room soon before a cut, in a class that came back from a long outage a minute before.
 struct RoomChangeAfterAReturnTest : ConnectionLossTest, testing::WithParamInterface<RoomChange> {
-    void enterAGroupRoom() {
-        enter();
-        for (const int id : {20, 21, 22})
-            classroom.join({.id = id});
-        classroom.regroup({{SELF, 20}, {21}, {22}});
-        classroom.changeSessionMode(SessionMode::SESSION_DISCUSSION);
-        sync();
-    }
-
     void changeRoom() {
         switch (GetParam()) {
         case RoomChange::PICKED_IN_THE_SWITCHER:
@@ -284,7 +275,8 @@ struct RoomChangeAfterAReturnTest : ConnectionLossTest, testing::WithParamInterf
 };
 
 TEST_P(RoomChangeAfterAReturnTest, IsNoReturnSoACutJustAfterItIsTriedAgainAtOnce) {
-    enterAGroupRoom();
+    enter();
+    startAGroupDiscussion();
     // Long enough for a dozen attempts, which a short stand after the return would take over.
     ASSERT_TRUE(backAfterAnOutageOf(30s).has_value());
     sync();

@@ -2,6 +2,7 @@
 
 #include "events/packer/PackMeetingEvents.h"
 #include "platform/base/Concat.h"
+#include "service/constants/SessionConstants.h"
 #include "service/socket/ISocketService.h"
 #include "session/alert/AlertEvent.h"
 #include "session/setting/ISystemModel.h"
@@ -46,6 +47,14 @@ void ClassroomTest::waitUntilLive() {
     const auto& state = model<ISystemModel>();
     if (!waitUntil([&] { return state.loginSuccessed() || HasFailure(); }) || !state.loginSuccessed())
         throw std::runtime_error("The client did not get into its room");
+    sync();
+}
+
+void ClassroomTest::startAGroupDiscussion() {
+    for (const int id : {20, 21, 22})
+        classroom.join({.id = id});
+    classroom.regroup({{SELF, 20}, {21}, {22}});
+    classroom.changeSessionMode(SessionMode::SESSION_DISCUSSION);
     sync();
 }
 

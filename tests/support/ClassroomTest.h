@@ -42,6 +42,9 @@ protected:
     /// The same without waiting for the servers.
     void startEntering(Launch options = {});
     void waitUntilLive();
+    /// In an entered class, three classmates join, and the teacher puts the own user with 20 in room 2, 21 in room 3
+    /// and 22 in room 4, and starts the discussion.
+    void startAGroupDiscussion();
 
     /// Waits until the client has handled all that the server has sent, and the server all that followed from it.
     void sync();

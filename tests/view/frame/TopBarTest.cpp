@@ -88,11 +88,7 @@ class GroupSwitcher : public LiveFrameTest {
 protected:
     void enterDiscussion(const Launch& options = {}) {
         enter(options);
-        for (const int id : {20, 21, 22})
-            classroom.join({.id = id});
-        classroom.regroup({{SELF, 20}, {21}, {22}});
-        classroom.changeSessionMode(SessionMode::SESSION_DISCUSSION);
-        sync();
+        startAGroupDiscussion();
     }
 
     void tapTitle() {
