@@ -179,6 +179,17 @@ protected:
         EXPECT_EQ(globalSoundVolume(), 1);
     }
 
+    /// The server cuts the class and goes on listening: in real time, the class is back after one attempt.
+    void expectACutToBeTriedAgainAtOnce() {
+        entriesBefore = entries->size();
+        const int attemptsBefore = attempts;
+        server.dropClients();
+        ASSERT_TRUE(waitUntil([&] { return isBack() || lossAlerts > 0; }));
+        EXPECT_TRUE(isBack());
+        EXPECT_EQ(attempts, attemptsBefore + 1);
+        EXPECT_EQ(lossAlerts, 0);
+    }
+
     [[nodiscard]] bool waitForLossAlerts(int count) const {
         return waitUntil([&] { return lossAlerts >= count; });
     }
@@ -245,14 +256,7 @@ TEST_F(ConnectionLossTest, ACutSoonAfterALongOutageIsTriedAgainAtOnce) {
     ASSERT_TRUE(backAfterAnOutageOf(70s).has_value());
     sync();
     passTime(25s);
-    entriesBefore = entries->size();
-    const int attemptsBefore = attempts;
-    // In real time: the one attempt comes at once.
-    server.dropClients();
-    ASSERT_TRUE(waitUntil([&] { return isBack() || lossAlerts > 0; }));
-    EXPECT_TRUE(isBack());
-    EXPECT_EQ(attempts, attemptsBefore + 1);
-    EXPECT_EQ(lossAlerts, 0);
+    expectACutToBeTriedAgainAtOnce();
 }
 
 /// How a class that stands comes to another room.
@@ -286,13 +290,7 @@ TEST_P(RoomChangeAfterAReturnTest, IsNoReturnSoACutJustAfterItIsTriedAgainAtOnce
     ASSERT_NE(self()->roomId(), roomBefore);
 
     passTime(1s);
-    entriesBefore = entries->size();
-    const int attemptsBefore = attempts;
-    // In real time: the one attempt comes at once.
-    server.dropClients();
-    ASSERT_TRUE(waitUntil([&] { return isBack() || lossAlerts > 0; }));
-    EXPECT_TRUE(isBack());
-    EXPECT_EQ(attempts, attemptsBefore + 1);
+    expectACutToBeTriedAgainAtOnce();
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoomChangeAfterAReturnTest,
