@@ -5,10 +5,15 @@
 #include "rehearsal/StandInServer.h"
 #include "service/socket/ISocketService.h"
 #include "service/socket/SocketEvent.h"
+#include "support/Heap.h"
 #include "support/ProtocolRig.h"
 #include "support/Waiting.h"
 
+#include <QAbstractEventDispatcher>
+
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace velquo::test {
 namespace {
@@ -77,6 +82,69 @@ TEST(Reassembly, ALongReadIsHandledOverSeveralTurnsInOrder) {
     EXPECT_THAT(client.heard, ElementsAre(1, 2));
     settle();
     EXPECT_THAT(client.heard, ElementsAre(1, 2, 3, 4));
+}
+
+TEST(Reassembly, FramesThatWaitWhileMoreArriveComeWholeAndInOrder) {
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    std::vector<int> sent(300);
+    std::iota(sent.begin(), sent.end(), 1);
+    QByteArray stream;
+    for (const int value : sent)
+        stream += word(value);
+    Peer client;
+    // Uneven chunks between turns, so that more frames wait after each and a frame is cut off anywhere.
+    const std::array chunkSizes{qsizetype{5}, qsizetype{64}, qsizetype{200}};
+    qsizetype start = 0;
+    for (std::size_t chunk = 0; start < stream.size(); ++chunk) {
+        const qsizetype chunkSize = chunkSizes.at(chunk % chunkSizes.size());
+        EXPECT_EQ(client.router().unpack(stream.mid(start, chunkSize)), StreamState::INTACT);
+        start += chunkSize;
+        QAbstractEventDispatcher::instance()->processEvents({});
+    }
+    EXPECT_LT(client.heard.size(), sent.size());
+    settle();
+    EXPECT_EQ(client.heard, sent);
+}
+
+TEST(Reassembly, ALongReadWaitsAsItsBytesRatherThanAsItsFrames) {
+    if (!HAS_SYSTEM_ALLOCATOR)
+        GTEST_SKIP() << "The sanitizers' allocators answer no statistics.";
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    Peer client;
+    const QByteArray chunk = word(1).repeated(10'000);
+    const std::size_t before = heapInUse();
+    client.router().unpack(chunk);
+    // Cut out at once, the frames would take six times the chunk.
+    EXPECT_LT(heapInUse() - before, 2 * static_cast<std::size_t>(chunk.size()));
+    EXPECT_TRUE(waitUntil([&] { return client.heard.size() == 10'000U; }));
+}
+
+TEST(Reassembly, ABreakIsReportedAtOnceAfterEveryFrameBeforeIt) {
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    const QByteArray stream = word(3) + word(4) + QByteArray::fromHex("ffffffff 08 01 0007 0001") + word(5);
+    for (const qsizetype chunkSize : {stream.size(), qsizetype{1}, qsizetype{7}}) {
+        Peer client;
+        // Frames of an earlier read still wait for their turn.
+        EXPECT_EQ(client.router().unpack(word(1) + word(2)), StreamState::INTACT);
+        StreamState state = StreamState::INTACT;
+        for (qsizetype start = 0; start < stream.size() && state == StreamState::INTACT; start += chunkSize)
+            state = client.router().unpack(stream.mid(start, chunkSize));
+        EXPECT_EQ(state, StreamState::BROKEN) << chunkSize;
+        EXPECT_THAT(client.heard, ElementsAre(1, 2, 3, 4)) << chunkSize;
+        EXPECT_EQ(client.router().unpack(word(6)), StreamState::BROKEN);
+        settle();
+        EXPECT_THAT(client.heard, ElementsAre(1, 2, 3, 4)) << chunkSize;
+    }
+}
+
+TEST(Reassembly, AResetDropsTheFramesThatWaitAndTheOneStillArriving) {
+    TurnBudget::setAllowance(TurnBudget::Allowance::zero());
+    Peer client;
+    EXPECT_EQ(client.router().unpack(word(1) + word(2) + word(3) + word(4).first(20)), StreamState::INTACT);
+    client.router().reset();
+    EXPECT_EQ(client.router().unpack(word(5)), StreamState::INTACT);
+    settle();
+    EXPECT_THAT(client.heard, ElementsAre(1, 5));
 }
 
 class Socket : public testing::Test {

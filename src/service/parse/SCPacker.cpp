@@ -51,8 +51,6 @@ QByteArray SCPacker::pack(PackCmdInVO& record) {
 
 StreamState SCPacker::unpack(const QByteArray& chunk) {
     reassembler_.append(chunk);
-    while (auto frame = reassembler_.next())
-        ready_.push_back(std::move(*frame));
     if (reassembler_.isBroken()) {
         // What came before the break is handled before the connection ends.
         while (hasReady())
@@ -65,13 +63,11 @@ StreamState SCPacker::unpack(const QByteArray& chunk) {
 
 void SCPacker::reset() {
     reassembler_.clear();
-    ready_.clear();
 }
 
 void SCPacker::routeNext() {
-    ByteUnPackData frame = std::move(ready_.front());
-    ready_.pop_front();
-    route(frame);
+    if (auto frame = reassembler_.next())
+        route(*frame);
 }
 
 void SCPacker::route(ByteUnPackData& frame) {

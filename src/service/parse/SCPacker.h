@@ -7,8 +7,6 @@
 #include "service/parse/packers/ModulePackers.h"
 #include "session/meeting/IMeetingModel.h"
 
-#include <deque>
-
 namespace velquo {
 
 /// Routes outgoing records and incoming frames to the packer of their module. A read that brings many frames, as when a
@@ -24,7 +22,7 @@ public:
 
 private:
     void routeNext();
-    [[nodiscard]] bool hasReady() const { return !ready_.empty(); }
+    [[nodiscard]] bool hasReady() const { return reassembler_.hasFrame(); }
     void route(ByteUnPackData& frame);
 
     Inject<IMeetingModel> meetingModel{this};
@@ -37,9 +35,8 @@ private:
     Inject<SystemPacker> systemPacker{this};
     Inject<MessagePacker> messagePacker{this};
     Inject<HeartPacker> heartPacker{this};
+    /// The frames that wait for their turn, kept as bytes until each is cut out.
     FrameReassembler reassembler_;
-    /// Complete frames that wait for their turn, in the order of the stream.
-    std::deque<ByteUnPackData> ready_;
     /// Routes the frames that have come while the turn's budget lasts, and the rest in later turns.
     WorkByTurns routing_{this, &SCPacker::routeNext, &SCPacker::hasReady, NextTurn::NextPass};
 };
