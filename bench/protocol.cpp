@@ -41,7 +41,7 @@ std::vector<Figure> figures(const Results& results) {
     const double few = results.counter("decodeChatFramesInOneChunk/1000", "items_per_second");
     const double many = results.counter("decodeChatFramesInOneChunk/100000", "items_per_second");
     return {
-        {"Decoding: a frame among 100,000, against one among 1,000", few / many, AT_MOST, 1.5, "×"},
+        {"Decoding: a frame among 100,000, against one among 1,000", few / many, AT_MOST, 1.25, "×"},
         {"Decoding: chat frames a second", std::min(many, few), AT_LEAST, 200'000},
     };
 }
